@@ -1,0 +1,118 @@
+#include "EComponentError.h"
+#include "TClassRegistry.h"
+#include "TComponent.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// Records every notification it hears, and drops a reference when it is told.
+class TWatcher : public TComponent {
+public:
+    using TComponent::TComponent;
+    std::vector<std::pair<QString, TOperation>> heard;
+    TComponent* watched = nullptr;
+    void Notification(TComponent* c, TOperation op) override {
+        TComponent::Notification(c, op);
+        heard.emplace_back(c->Name(), op);
+        if (op == opRemove && c == watched) {
+            // The departing component is still whole and still owned while we are told.
+            EXPECT_TRUE(c->IsDestroying());
+            EXPECT_EQ(c->Owner(), Owner());
+            watched = nullptr;
+        }
+    }
+};
+
+using TRoot = std::unique_ptr<TComponent, TComponentDeleter>;
+
+TEST(Component, NamesAreUniqueAmongTheOwnersComponents) {
+    TRoot root(new TComponent);
+    auto* a = new TComponent(root.get());
+    a->SetName("LogicLine6");
+    auto* b = new TComponent(root.get());
+    b->SetName(""); // empty names never clash
+    auto* c = new TComponent(root.get());
+    c->SetName("");
+
+    try {
+        b->SetName("LogicLine6");
+        FAIL() << "a clash must raise";
+    } catch (const EComponentError& e) {
+        EXPECT_STREQ(e.what(), "A component named LogicLine6 already exists");
+    }
+    EXPECT_THROW(b->SetName("logicline6"), EComponentError); // names compare without case
+    EXPECT_EQ(b->Name(), "");
+    a->SetName("LogicLine6"); // renaming to its own name is fine
+    EXPECT_EQ(root->FindComponent("LOGICLINE6"), a);
+
+    // The same name under another owner is fine.
+    TRoot other(new TComponent);
+    auto* d = new TComponent(other.get());
+    d->SetName("LogicLine6");
+    EXPECT_EQ(d->Name(), "LogicLine6");
+}
+
+TEST(Component, OwnedComponentsKeepTheOrderTheyJoined) {
+    TRoot root(new TComponent);
+    QStringList names;
+    for (const char* n : {"TabSheet1", "ScrollBox2", "LogicPanel3", "MultiPolyline4"}) {
+        auto* c = new TComponent(root.get());
+        c->SetName(n);
+    }
+    for (int i = 0; i < root->ComponentCount(); ++i) names << root->Components(i)->Name();
+    EXPECT_EQ(names.join(","), "TabSheet1,ScrollBox2,LogicPanel3,MultiPolyline4");
+    EXPECT_EQ(root->Components(2)->ComponentIndex(), 2);
+}
+
+TEST(Component, EveryComponentOfTheOwnerHearsOfADepartureBeforeItIsGone) {
+    TRoot root(new TComponent);
+    auto* w1 = new TWatcher(root.get());
+    w1->SetName("W1");
+    auto* victim = new TComponent(root.get());
+    victim->SetName("Victim");
+    auto* w2 = new TWatcher(root.get());
+    w2->SetName("W2");
+    w1->watched = victim;
+    w2->watched = victim;
+
+    TComponent::Free(victim);
+
+    EXPECT_EQ(w1->watched, nullptr);
+    EXPECT_EQ(w2->watched, nullptr);
+    EXPECT_EQ(root->ComponentCount(), 2);
+    EXPECT_EQ(root->FindComponent("Victim"), nullptr);
+}
+
+TEST(Component, AnOwnerFreesWhatItOwnsLastToFirst) {
+    QStringList order;
+    class TTracer : public TComponent {
+    public:
+        TTracer(TComponent* owner, QStringList* log) : TComponent(owner), log_(log) {}
+        ~TTracer() override { *log_ << Name(); }
+        QStringList* log_;
+    };
+    auto* root = new TComponent;
+    for (const char* n : {"A", "B", "C"}) (new TTracer(root, &order))->SetName(n);
+    TComponent::Free(root);
+    EXPECT_EQ(order.join(","), "C,B,A");
+}
+
+TEST(ClassRegistry, RegistersOnceAndRefusesUnknownNames) {
+    static const TClassInfo info("TRegistryProbe", &TComponent::StaticClass(),
+                                 [](TComponent* owner) { return new TComponent(owner); });
+    static const TClassInfo impostor("TRegistryProbe", &TComponent::StaticClass());
+    RegisterClass(info);
+    RegisterClass(impostor); // registering the name again changes nothing
+    EXPECT_EQ(&FindClass("TRegistryProbe"), &info);
+    EXPECT_EQ(GetClass("TNoSuchClass"), nullptr);
+    try {
+        FindClass("TNoSuchClass");
+        FAIL();
+    } catch (const EComponentError& e) {
+        EXPECT_STREQ(e.what(), "Class TNoSuchClass not found");
+    }
+}
+
+} // namespace

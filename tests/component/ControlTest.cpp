@@ -1,0 +1,134 @@
+#include "TPageControl.h"
+#include "TPanel.h"
+#include "TScrollBox.h"
+#include "TShape.h"
+#include "TTabSheet.h"
+
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TListener : public TPanel {
+public:
+    using TPanel::TPanel;
+    QStringList removed;
+    void Notification(TComponent* c, TOperation op) override {
+        TPanel::Notification(c, op);
+        if (op == opRemove) {
+            // A departing control is still whole when it is announced.
+            auto* control = dynamic_cast<TControl*>(c);
+            EXPECT_NE(control, nullptr);
+            removed << c->Name();
+        }
+    }
+};
+
+struct Diagram {
+    TPageControl* root = new TPageControl;
+    ~Diagram() { TComponent::Free(root); }
+    template <class T> T* Make(const QString& name, TWinControl* parent) {
+        auto* c = new T(root);
+        c->SetName(name);
+        c->SetParent(parent);
+        return c;
+    }
+};
+
+TEST(Control, DestroyingAParentAnnouncesEveryChildToTheOwner) {
+    Diagram d;
+    auto* listener = d.Make<TListener>("Listener", nullptr);
+    auto* sheet = d.Make<TTabSheet>("TabSheet1", d.root);
+    auto* box = d.Make<TScrollBox>("ScrollBox2", sheet);
+    auto* panel = d.Make<TPanel>("LogicPanel3", box);
+    d.Make<TShape>("Shape4", panel);
+    d.Make<TPanel>("Element5", panel);
+
+    TComponent::Free(sheet);
+
+    EXPECT_EQ(listener->removed.join(","),
+              "Element5,Shape4,LogicPanel3,ScrollBox2,TabSheet1");
+    ASSERT_EQ(d.root->ComponentCount(), 1);
+    EXPECT_EQ(d.root->PageCount(), 0);
+}
+
+TEST(Control, OwnerAndParentAreSeparate) {
+    Diagram d;
+    auto* sheet = d.Make<TTabSheet>("TabSheet1", d.root);
+    auto* panel = d.Make<TPanel>("LogicPanel2", sheet);
+    EXPECT_EQ(panel->Owner(), d.root);
+    EXPECT_EQ(panel->Parent(), sheet);
+    EXPECT_EQ(sheet->ControlCount(), 1);
+}
+
+TEST(Control, GraphicControlsStayUnderWindowedSiblings) {
+    Diagram d;
+    auto* panel = d.Make<TPanel>("Panel", nullptr);
+    auto* element = d.Make<TPanel>("Element", panel);
+    auto* shapeA = d.Make<TShape>("ShapeA", panel);
+    auto* shapeB = d.Make<TShape>("ShapeB", panel);
+    auto order = [&] {
+        QStringList names;
+        for (TControl* c : panel->ControlList()) names << c->Name();
+        return names.join(",");
+    };
+    EXPECT_EQ(order(), "ShapeA,ShapeB,Element");
+    shapeA->BringToFront();
+    EXPECT_EQ(order(), "ShapeB,ShapeA,Element");
+    element->SendToBack();
+    EXPECT_EQ(order(), "ShapeB,ShapeA,Element");
+    shapeA->SendToBack();
+    EXPECT_EQ(order(), "ShapeA,ShapeB,Element");
+    // Qt's own stacking follows: the element's widget is the last child, on top.
+    EXPECT_EQ(panel->children().last(), element);
+}
+
+TEST(Control, AlignClientFillsTheParent) {
+    Diagram d;
+    auto* panel = d.Make<TPanel>("Panel", nullptr);
+    panel->SetBounds(0, 0, 2500, 1900);
+    auto* shape = d.Make<TShape>("Host", panel);
+    shape->SetAlign(alClient);
+    EXPECT_EQ(shape->BoundsRect(), QRect(0, 0, 2500, 1900));
+    panel->SetBounds(0, 0, 800, 600);
+    EXPECT_EQ(shape->BoundsRect(), QRect(0, 0, 800, 600));
+}
+
+TEST(Control, PageControlKeepsPagesInOrderAndReportsUserChangesOnly) {
+    Diagram d;
+    auto* first = d.Make<TTabSheet>("TabSheet1", d.root);
+    first->SetCaption("Main");
+    auto* second = d.Make<TTabSheet>("TabSheet2", d.root);
+    second->SetCaption("New");
+    int changes = 0;
+    d.root->OnChange = [&] { ++changes; };
+    EXPECT_EQ(d.root->PageCount(), 2);
+    EXPECT_EQ(d.root->Pages(1), second);
+    d.root->SetActivePage(second);
+    EXPECT_EQ(d.root->ActivePage(), second);
+    EXPECT_EQ(changes, 0);
+    d.root->TabWidget()->setCurrentIndex(0); // as a click on the tab does
+    EXPECT_EQ(changes, 1);
+    second->SetPageIndex(0);
+    EXPECT_EQ(d.root->Pages(0), second);
+}
+
+TEST(Control, FontAndColorFollowTheParentUntilSetOwnValues) {
+    Diagram d;
+    auto* panel = d.Make<TPanel>("Panel", nullptr);
+    auto* child = d.Make<TPanel>("Child", panel);
+    child->SetParentColor(true);
+    panel->Font()->SetName("Arial");
+    panel->SetColor(clWhite);
+    EXPECT_EQ(child->Font()->Name(), "Arial");
+    EXPECT_EQ(child->Color(), clWhite);
+    child->Font()->SetHeight(-20);
+    child->SetColor(clRed);
+    panel->Font()->SetName("Courier New");
+    panel->SetColor(clBlack);
+    EXPECT_FALSE(child->ParentFont());
+    EXPECT_EQ(child->Font()->Name(), "Arial");
+    EXPECT_EQ(child->Color(), clRed);
+}
+
+} // namespace

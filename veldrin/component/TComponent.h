@@ -1,0 +1,83 @@
+#pragma once
+
+#include "TPersistent.h"
+
+#include <QString>
+#include <vector>
+
+enum TOperation { opInsert, opRemove };
+
+enum TComponentStateFlag {
+    csLoading = 0x01,
+    csReading = 0x02,
+    csDestroying = 0x04,
+};
+
+// A named object that belongs to an owner. The owner keeps its components in the order they
+// joined; their names are unique among them. A component goes away through Free(): it is marked
+// destroying, frees what it holds, tells every component of its owner, and only then is deleted.
+class TComponent : public TPersistent {
+    V_DECLARE_CLASS(TComponent)
+public:
+    explicit TComponent(TComponent* owner = nullptr);
+    ~TComponent() override;
+    TComponent(const TComponent&) = delete;
+    TComponent& operator=(const TComponent&) = delete;
+
+    const QString& Name() const { return name_; }
+    void SetName(const QString& name);
+    QString DisplayName() const override { return name_; }
+
+    TComponent* Owner() const { return owner_; }
+    int ComponentCount() const { return int(components_.size()); }
+    TComponent* Components(int index) const { return components_.at(size_t(index)); }
+    const std::vector<TComponent*>& ComponentList() const { return components_; }
+    int ComponentIndex() const;
+    TComponent* FindComponent(const QString& name) const;
+    void InsertComponent(TComponent* component);
+    void RemoveComponent(TComponent* component);
+
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
+
+    int ComponentState() const { return state_; }
+    bool IsLoading() const { return state_ & csLoading; }
+    bool IsReading() const { return state_ & csReading; }
+    bool IsDestroying() const { return state_ & csDestroying; }
+    void SetLoadingState(bool loading);
+    void SetReadingState(bool reading);
+
+    // Called once a file has been read and every reference resolved.
+    virtual void Loaded();
+    // Told of every component that joins (opInsert) or leaves (opRemove) this one's owner, and
+    // of components that join or leave this one.
+    virtual void Notification(TComponent* component, TOperation operation);
+
+    // Destroys the component with everything it owns, announcing it first. Safe on nullptr.
+    static void Free(TComponent* component);
+    void Free() { Free(this); }
+    // Destroys the owned components, last to first.
+    void DestroyComponents();
+
+protected:
+    // Runs first when the component goes away, while it is whole: controls free their children.
+    virtual void Destroying() {}
+    // Relays a join or a departure to this component and every component it owns.
+    void NotifyAll(TComponent* component, TOperation operation);
+    void ValidateRename(const QString& newName) const;
+
+private:
+    void Announce();
+
+    QString name_;
+    TComponent* owner_ = nullptr;
+    std::vector<TComponent*> components_;
+    int tag_ = 0;
+    int state_ = 0;
+    bool announced_ = false;
+};
+
+// For std::unique_ptr<T, TComponentDeleter>: components are freed, never deleted directly.
+struct TComponentDeleter {
+    void operator()(TComponent* c) const { TComponent::Free(c); }
+};

@@ -1,0 +1,388 @@
+#include "TControl.h"
+
+#include "TPopupMenu.h"
+#include "TWinControl.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace {
+const QStringList kAlignNames{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+
+Qt::CursorShape CursorShape(TCursor c) {
+    switch (c) {
+    case crNone: return Qt::BlankCursor;
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case -5: return Qt::SizeAllCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crUpArrow: return Qt::UpArrowCursor;
+    case crHourGlass: case -17: return Qt::WaitCursor;
+    case crDrag: case crMultiDrag: return Qt::DragCopyCursor;
+    case crNoDrop: case crNo: return Qt::ForbiddenCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crAppStart: return Qt::BusyCursor;
+    case crHelp: return Qt::WhatsThisCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+TMouseButton ButtonFromQt(Qt::MouseButton b) {
+    if (b == Qt::RightButton) return mbRight;
+    if (b == Qt::MiddleButton) return mbMiddle;
+    return mbLeft;
+}
+} // namespace
+
+const TClassInfo& TControl::StaticClass() {
+    static const TClassInfo info = [] {
+        TClassInfo c("TControl", &TComponent::StaticClass());
+        c.Int<TControl>("Left", &TControl::Left, &TControl::SetLeft);
+        c.Int<TControl>("Top", &TControl::Top, &TControl::SetTop);
+        c.Int<TControl>("Width", &TControl::Width, &TControl::SetWidth);
+        c.Int<TControl>("Height", &TControl::Height, &TControl::SetHeight);
+        return c;
+    }();
+    return info;
+}
+
+TControl::TControl(TComponent* owner)
+    : QWidget(nullptr), TComponent(owner), font_(std::make_unique<TFont>()) {
+    font_->OnChange = [this] {
+        parentFont_ = false;
+        ApplyFont();
+        FontChanged();
+    };
+    QWidget::setVisible(false);
+    ApplyFont();
+}
+
+TControl::~TControl() {
+    font_->OnChange = nullptr;
+}
+
+void TControl::Destroying() {
+    TComponent::Destroying();
+    if (parent_) parent_->RemoveControl(this);
+    parent_ = nullptr;
+}
+
+void TControl::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+    if (operation == opRemove && component == popupMenu_) popupMenu_ = nullptr;
+}
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent_) parent_->RemoveControl(this);
+    parent_ = parent;
+    if (parent_) {
+        parent_->InsertControl(this);
+        if (parentFont_) ParentFontChanged();
+        if (parentColor_) ParentColorChanged();
+        RequestAlign();
+    } else {
+        QWidget::setParent(nullptr);
+        QWidget::setVisible(false);
+    }
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    ApplyGeometry();
+    BoundsChanged();
+    if (auto* win = dynamic_cast<TWinControl*>(this)) win->AlignControls();
+}
+
+void TControl::ApplyGeometry() { setGeometry(left_, top_, std::max(0, width_), std::max(0, height_)); }
+
+void TControl::SetCaption(const QString& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    CaptionChanged();
+    update();
+}
+
+void TControl::SetHint(const QString& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    ApplyTooltip();
+}
+
+void TControl::SetShowHint(bool v) {
+    if (v == showHint_) return;
+    showHint_ = v;
+    ApplyTooltip();
+}
+
+void TControl::ApplyTooltip() {
+    // The short part of a hint ("short|long") is the tooltip; the long part is for status bars.
+    setToolTip(showHint_ ? hint_.section('|', 0, 0) : QString());
+}
+
+void TControl::SetVisible(bool v) {
+    if (v == visible_) return;
+    visible_ = v;
+    if (parent_) QWidget::setVisible(v);
+}
+
+void TControl::SetCursor(TCursor v) {
+    if (v == cursor_) return;
+    cursor_ = v;
+    setCursor(CursorShape(v));
+}
+
+void TControl::SetColor(TColor v) {
+    parentColor_ = false;
+    if (v == color_) return;
+    color_ = v;
+    ColorChanged();
+}
+
+void TControl::SetParentColor(bool v) {
+    if (v == parentColor_) return;
+    parentColor_ = v;
+    if (v) ParentColorChanged();
+}
+
+void TControl::ParentColorChanged() {
+    if (!parentColor_ || !parent_) return;
+    color_ = parent_->Color();
+    ColorChanged();
+}
+
+void TControl::ColorChanged() { update(); }
+
+void TControl::SetParentFont(bool v) {
+    if (v == parentFont_) return;
+    parentFont_ = v;
+    if (v) ParentFontChanged();
+}
+
+void TControl::ParentFontChanged() {
+    if (!parentFont_ || !parent_) return;
+    const auto handler = std::move(font_->OnChange);
+    font_->OnChange = nullptr;
+    font_->Assign(*parent_->Font());
+    font_->OnChange = handler;
+    ApplyFont();
+    FontChanged();
+}
+
+void TControl::ApplyFont() { setFont(font_->ToQFont()); }
+
+void TControl::FontChanged() { update(); }
+
+void TControl::SetAlign(TAlign v) {
+    if (v == align_) return;
+    align_ = v;
+    RequestAlign();
+}
+
+void TControl::RequestAlign() {
+    if (align_ == alNone || !parent_ || applyingAlign_) return;
+    applyingAlign_ = true;
+    const int pw = parent_->ClientWidget()->width(), ph = parent_->ClientWidget()->height();
+    switch (align_) {
+    case alClient: SetBounds(0, 0, pw, ph); break;
+    case alTop: SetBounds(0, 0, pw, height_); break;
+    case alBottom: SetBounds(0, ph - height_, pw, height_); break;
+    case alLeft: SetBounds(0, 0, width_, ph); break;
+    case alRight: SetBounds(pw - width_, 0, width_, ph); break;
+    case alNone: break;
+    }
+    applyingAlign_ = false;
+}
+
+void TControl::SetPopupMenu(TPopupMenu* menu) {
+    if (menu == popupMenu_) return;
+    popupMenu_ = menu;
+}
+
+void TControl::BringToFront() {
+    if (parent_) parent_->RaiseControl(this);
+}
+
+void TControl::SendToBack() {
+    if (parent_) parent_->LowerControl(this);
+}
+
+TShiftState TControl::ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons) {
+    TShiftState s = 0;
+    if (mods & Qt::ShiftModifier) s |= ssShift;
+    if (mods & Qt::AltModifier) s |= ssAlt;
+    if (mods & Qt::ControlModifier) s |= ssCtrl;
+    if (buttons & Qt::LeftButton) s |= ssLeft;
+    if (buttons & Qt::RightButton) s |= ssRight;
+    if (buttons & Qt::MiddleButton) s |= ssMiddle;
+    return s;
+}
+
+void TControl::mousePressEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const TShiftState s = ShiftFromQt(e->modifiers(), e->buttons());
+    RunHandler([&] { MouseDown(ButtonFromQt(e->button()), s, p.x(), p.y()); });
+}
+
+void TControl::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const TShiftState s = ShiftFromQt(e->modifiers(), e->buttons());
+    RunHandler([&] { MouseMove(s, p.x(), p.y()); });
+}
+
+void TControl::mouseReleaseEvent(QMouseEvent* e) {
+    const QPoint p = e->position().toPoint();
+    const TShiftState s = ShiftFromQt(e->modifiers(), e->buttons());
+    RunHandler([&] { MouseUp(ButtonFromQt(e->button()), s, p.x(), p.y()); });
+}
+
+void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
+    // A double click is a press, then the double-click handler.
+    const QPoint p = e->position().toPoint();
+    const TShiftState s = ShiftFromQt(e->modifiers(), e->buttons()) | ssDouble;
+    RunHandler([&] {
+        if (e->button() == Qt::LeftButton) DblClick();
+        MouseDown(ButtonFromQt(e->button()), s, p.x(), p.y());
+    });
+}
+
+void TControl::contextMenuEvent(QContextMenuEvent* e) {
+    if (!popupMenu_) {
+        e->ignore();
+        return;
+    }
+    TPopupMenu* menu = popupMenu_;
+    const QPoint pos = e->globalPos();
+    RunHandler([&] {
+        menu->SetPopupComponent(this);
+        menu->Popup(pos);
+    });
+}
+
+bool TControl::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip && !showHint_) return true;
+    return QWidget::event(e);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+const TClassInfo& TWinControl::StaticClass() {
+    static const TClassInfo info("TWinControl", &TControl::StaticClass());
+    return info;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+void TWinControl::InsertControl(TControl* control) {
+    controls_.push_back(control);
+    control->QWidget::setParent(ClientWidget());
+    control->setGeometry(control->BoundsRect());
+    if (control->Visible()) control->QWidget::setVisible(true);
+    if (!control->IsWindowed()) {
+        // Non-windowed controls go on top of the other non-windowed ones, under every window.
+        auto firstWindowed = std::find_if(controls_.begin(), controls_.end() - 1,
+                                          [](TControl* c) { return c->IsWindowed(); });
+        if (firstWindowed != controls_.end() - 1) {
+            controls_.pop_back();
+            controls_.insert(firstWindowed, control);
+        }
+    }
+    SyncStacking();
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    auto it = std::find(controls_.begin(), controls_.end(), control);
+    if (it != controls_.end()) controls_.erase(it);
+}
+
+void TWinControl::RaiseControl(TControl* control) {
+    RemoveControl(control);
+    controls_.push_back(control);
+    if (!control->IsWindowed()) {
+        auto firstWindowed = std::find_if(controls_.begin(), controls_.end() - 1,
+                                          [](TControl* c) { return c->IsWindowed(); });
+        controls_.pop_back();
+        controls_.insert(firstWindowed, control);
+    }
+    SyncStacking();
+}
+
+void TWinControl::LowerControl(TControl* control) {
+    RemoveControl(control);
+    if (control->IsWindowed()) {
+        auto firstWindowed = std::find_if(controls_.begin(), controls_.end(),
+                                          [](TControl* c) { return c->IsWindowed(); });
+        controls_.insert(firstWindowed, control);
+    } else {
+        controls_.insert(controls_.begin(), control);
+    }
+    SyncStacking();
+}
+
+void TWinControl::SyncStacking() {
+    for (TControl* c : controls_) c->raise();
+}
+
+void TWinControl::AlignControls() {
+    for (TControl* c : std::vector<TControl*>(controls_)) c->RequestAlign();
+}
+
+void TWinControl::Destroying() {
+    // Children go first, last to first, each announced while it is still whole.
+    while (!controls_.empty()) {
+        TControl* child = controls_.back();
+        if (child->IsDestroying()) {
+            controls_.pop_back();
+            continue;
+        }
+        TComponent::Free(child);
+    }
+    TControl::Destroying();
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* c : std::vector<TControl*>(controls_)) c->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged() {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorToQColor(Color()));
+    setPalette(pal);
+    TControl::ColorChanged();
+    for (TControl* c : std::vector<TControl*>(controls_)) c->ParentColorChanged();
+}
+
+void TWinControl::resizeEvent(QResizeEvent* e) {
+    TControl::resizeEvent(e);
+    AlignControls();
+}
+
+const TClassInfo& TGraphicControl::StaticClass() {
+    static const TClassInfo info("TGraphicControl", &TControl::StaticClass(),
+                                 [](TComponent* owner) -> TComponent* { return new TGraphicControl(owner); });
+    return info;
+}
+
+TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+bool RunHandler(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const std::exception& e) {
+        qWarning("%s", e.what());
+        return false;
+    }
+}

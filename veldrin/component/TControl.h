@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Colors.h"
+#include "TComponent.h"
+#include "TFont.h"
+
+#include <QWidget>
+#include <functional>
+
+class TWinControl;
+class TPopupMenu;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TShiftFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+using TShiftState = int;
+using TCursor = int;
+constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4,
+                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9,
+                  crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
+                  crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crNo = -18,
+                  crAppStart = -19, crHelp = -20, crHandPoint = -21;
+
+// A visual component: a Qt widget that is also a TComponent. The owner holds it; the parent
+// (Parent(), separate from the owner) shows it. Windowed controls always stack above the
+// non-windowed (graphic) controls of the same parent.
+class TControl : public QWidget, public TComponent {
+    Q_OBJECT
+    V_DECLARE_CLASS(TControl)
+public:
+    explicit TControl(TComponent* owner = nullptr);
+    ~TControl() override;
+
+    virtual bool IsWindowed() const = 0;
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    QRect BoundsRect() const { return {left_, top_, width_, height_}; }
+    QRect ClientRect() const { return {0, 0, width_, height_}; }
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    const QString& Hint() const { return hint_; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool v);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor v);
+    TColor Color() const { return color_; }
+    void SetColor(TColor v);
+    bool ParentColor() const { return parentColor_; }
+    void SetParentColor(bool v);
+    TFont* Font() const { return font_.get(); }
+    bool ParentFont() const { return parentFont_; }
+    void SetParentFont(bool v);
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign v);
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int v) { tabOrder_ = v; }
+
+    void BringToFront();
+    void SendToBack();
+    // Coalesced: asks for a paint, never paints at once.
+    void Invalidate() { update(); }
+    QPoint ClientToScreen(const QPoint& p) const { return mapToGlobal(p); }
+
+    // Mouse handlers in the toolkit's terms; each runs through the command runner.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y) {}
+    virtual void MouseMove(TShiftState shift, int x, int y) {}
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y) {}
+    virtual void DblClick() {}
+
+    // Called by the parent when its size changes, to honour Align.
+    void RequestAlign();
+    // The parent's font or colour changed.
+    void ParentFontChanged();
+    void ParentColorChanged();
+
+    static TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
+
+protected:
+    void Destroying() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    virtual void FontChanged();
+    virtual void ColorChanged();
+    virtual void CaptionChanged() {}
+    virtual void BoundsChanged() {}
+
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    void ApplyFont();
+    void ApplyGeometry();
+    void ApplyTooltip();
+    void Restack();
+
+    TWinControl* parent_ = nullptr;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    QString caption_;
+    QString hint_;
+    bool showHint_ = false;
+    bool visible_ = true;
+    TCursor cursor_ = crDefault;
+    TColor color_ = clBtnFace;
+    bool parentColor_ = false;
+    std::unique_ptr<TFont> font_;
+    bool parentFont_ = true;
+    TAlign align_ = alNone;
+    TPopupMenu* popupMenu_ = nullptr;
+    int tabOrder_ = -1;
+    bool applyingAlign_ = false;
+};
+
+// Runs a handler the way every command runs: an error is shown in the error box and the program
+// carries on. Returns whether it succeeded.
+bool RunHandler(const std::function<void()>& handler);

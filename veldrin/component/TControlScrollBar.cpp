@@ -1,0 +1,55 @@
+#include "TControlScrollBar.h"
+
+#include <QScrollBar>
+
+const TClassInfo& TControlScrollBar::StaticClass() {
+    static const TClassInfo info = [] {
+        TClassInfo c("TControlScrollBar", &TPersistent::StaticClass());
+        using S = TControlScrollBar;
+        c.Int<S>("Increment", &S::Increment, &S::SetIncrement, 8, "TScrollBarInc");
+        c.Int<S>("Position", &S::Position, &S::SetPosition, 0);
+        c.Bool<S>("Smooth", &S::Smooth, &S::SetSmooth, false);
+        c.Bool<S>("Tracking", &S::Tracking, &S::SetTracking, false);
+        c.Bool<S>("Visible", &S::Visible, &S::SetVisible, true);
+        return c;
+    }();
+    return info;
+}
+
+TControlScrollBar::TControlScrollBar(QScrollBar* bar) : bar_(bar) {
+    bar_->setTracking(false);
+    bar_->setSingleStep(increment_);
+}
+
+int TControlScrollBar::Position() const { return pending_ >= 0 ? pending_ : bar_->value(); }
+
+void TControlScrollBar::SetPosition(int v) {
+    v = std::max(0, v);
+    if (v > bar_->maximum()) {
+        pending_ = v;
+        bar_->setValue(bar_->maximum());
+        return;
+    }
+    pending_ = -1;
+    bar_->setValue(v);
+}
+
+void TControlScrollBar::ApplyPendingPosition() {
+    if (pending_ >= 0 && pending_ <= bar_->maximum()) {
+        const int v = pending_;
+        pending_ = -1;
+        bar_->setValue(v);
+    }
+}
+
+bool TControlScrollBar::Tracking() const { return bar_->hasTracking(); }
+void TControlScrollBar::SetTracking(bool v) { bar_->setTracking(v); }
+
+void TControlScrollBar::SetIncrement(int v) {
+    increment_ = v;
+    bar_->setSingleStep(v);
+}
+
+void TControlScrollBar::SetVisible(bool v) { visible_ = v; }
+
+int TControlScrollBar::Range() const { return bar_->maximum() + bar_->pageStep(); }

@@ -1,0 +1,96 @@
+#include "TScrollBox.h"
+
+#include "TControlProps.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+const TClassInfo& TScrollBox::StaticClass() {
+    static const TClassInfo info = [] {
+        TClassInfo c("TScrollBox", &TWinControl::StaticClass(),
+                     [](TComponent* owner) { return new TScrollBox(owner); });
+        c.Object<TScrollBox>("HorzScrollBar", &TControlScrollBar::StaticClass(),
+                             [](const TScrollBox* o) -> TPersistent* { return o->HorzScrollBar(); });
+        c.Object<TScrollBox>("VertScrollBar", &TControlScrollBar::StaticClass(),
+                             [](const TScrollBox* o) -> TPersistent* { return o->VertScrollBar(); });
+        TControlProps::Align(c);
+        TControlProps::Color(c, clWindow);
+        TControlProps::Font(c);
+        TControlProps::ParentColor(c, true);
+        TControlProps::ParentFont(c);
+        TControlProps::PopupMenu(c);
+        TControlProps::ShowHint(c);
+        TControlProps::TabOrder(c);
+        TControlProps::Visible(c);
+        return c;
+    }();
+    return info;
+}
+
+TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
+    area_ = new QScrollArea(this);
+    area_->setFrameShape(QFrame::NoFrame);
+    area_->setWidgetResizable(false);
+    content_ = new QWidget;
+    content_->installEventFilter(this);
+    area_->setWidget(content_);
+    horz_ = std::make_unique<TControlScrollBar>(area_->horizontalScrollBar());
+    vert_ = std::make_unique<TControlScrollBar>(area_->verticalScrollBar());
+    for (QScrollBar* bar : {area_->horizontalScrollBar(), area_->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            if (OnScroll) OnScroll();
+        });
+        connect(bar, &QScrollBar::rangeChanged, this, [this] {
+            horz_->ApplyPendingPosition();
+            vert_->ApplyPendingPosition();
+        });
+    }
+    SetParentColor(true);
+    SetBounds(0, 0, 185, 41);
+}
+
+TScrollBox::~TScrollBox() = default;
+
+QWidget* TScrollBox::ClientWidget() { return content_; }
+
+QRect TScrollBox::VisibleRect() const {
+    return {area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value(),
+            area_->viewport()->width(), area_->viewport()->height()};
+}
+
+void TScrollBox::InsertControl(TControl* control) {
+    TWinControl::InsertControl(control);
+    control->installEventFilter(this);
+    UpdateContentSize();
+}
+
+void TScrollBox::UpdateContentSize() {
+    int w = 0, h = 0;
+    for (TControl* c : ControlList()) {
+        if (c->Align() != alNone) continue;
+        w = std::max(w, c->Left() + c->Width());
+        h = std::max(h, c->Top() + c->Height());
+    }
+    content_->resize(w, h);
+}
+
+void TScrollBox::resizeEvent(QResizeEvent* e) {
+    area_->setGeometry(rect());
+    TWinControl::resizeEvent(e);
+}
+
+void TScrollBox::ColorChanged() {
+    TWinControl::ColorChanged();
+    QPalette pal = area_->viewport()->palette();
+    pal.setColor(QPalette::Window, ColorToQColor(Color()));
+    area_->viewport()->setPalette(pal);
+    area_->viewport()->setAutoFillBackground(true);
+}
+
+bool TScrollBox::eventFilter(QObject* watched, QEvent* e) {
+    // A child that moves or grows changes the scrolling range.
+    if (watched != content_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        UpdateContentSize();
+    return TWinControl::eventFilter(watched, e);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "TControl.h"
+
+#include <vector>
+
+// A control that can hold other controls. Its child controls are kept in stacking order (bottom
+// first), the non-windowed ones below the windowed ones; they go away with it, last to first,
+// each announced before it is freed.
+class TWinControl : public TControl {
+    Q_OBJECT
+    V_DECLARE_CLASS(TWinControl)
+public:
+    explicit TWinControl(TComponent* owner = nullptr);
+
+    bool IsWindowed() const override { return true; }
+    int ControlCount() const { return int(controls_.size()); }
+    TControl* Controls(int index) const { return controls_.at(size_t(index)); }
+    const std::vector<TControl*>& ControlList() const { return controls_; }
+
+    // The widget that child controls are placed on (the viewport of a scroll box, for example).
+    virtual QWidget* ClientWidget() { return this; }
+    virtual void InsertControl(TControl* control);
+    virtual void RemoveControl(TControl* control);
+    void RaiseControl(TControl* control);
+    void LowerControl(TControl* control);
+    void AlignControls();
+
+protected:
+    void Destroying() override;
+    void FontChanged() override;
+    void ColorChanged() override;
+    void resizeEvent(QResizeEvent* e) override;
+    // Applies the stacking order of controls_ to the widgets.
+    void SyncStacking();
+
+private:
+    std::vector<TControl*> controls_;
+};
+
+// A control without a window of its own, drawn on its parent under the windowed controls.
+class TGraphicControl : public TControl {
+    Q_OBJECT
+    V_DECLARE_CLASS(TGraphicControl)
+public:
+    explicit TGraphicControl(TComponent* owner = nullptr);
+    bool IsWindowed() const override { return false; }
+};
