@@ -1,5 +1,6 @@
 #include "TControl.h"
 
+#include "CommandRunner.h"
 #include "TPopupMenu.h"
 #include "TWinControl.h"
 
@@ -377,12 +378,4 @@ const TClassInfo& TGraphicControl::StaticClass() {
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
 
-bool RunHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const std::exception& e) {
-        qWarning("%s", e.what());
-        return false;
-    }
-}
+bool RunHandler(const std::function<void()>& handler) { return RunCommand(handler); }
