@@ -1,6 +1,5 @@
 #include "Globals.h"
 
-#include <QFontMetrics>
 #include <cmath>
 
 int SnapToGrid(int v) {
@@ -27,10 +26,3 @@ bool PointNearSegment(int tolerance, int x1, int y1, int x2, int y2, int px, int
 }
 
 QRect ShiftedRect(const QRect& r, const QPoint& p) { return r.translated(p); }
-
-QSize AverageCharSize(const QFont& font) {
-    static const QString letters =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetrics fm(font);
-    return {fm.horizontalAdvance(letters) / 52, fm.height()};
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AverageCharSize.h" // shared with the dialogs
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -13,5 +15,3 @@ int ComparePriority(int a, int b);
 // at each end.
 bool PointNearSegment(int tolerance, int x1, int y1, int x2, int y2, int px, int py);
 QRect ShiftedRect(const QRect& r, const QPoint& p);
-// Average width of the 52 letters and their height, in the given font.
-QSize AverageCharSize(const QFont& font);
