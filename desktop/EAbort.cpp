@@ -1,0 +1,7 @@
+#include "EAbort.h"
+
+EAbort::EAbort() : EError("Operation aborted") {}
+
+void Abort() {
+    throw EAbort();
+}
