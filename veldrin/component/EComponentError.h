@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <stdexcept>
+#include "EError.h"
+#include "Format.h"
 
-// An error of the component layer, carrying the system's own message text.
-class EComponentError : public std::runtime_error {
+// An error of the component layer (names, classes, properties), with the system's message text.
+class EComponentError : public EError {
 public:
-    explicit EComponentError(const QString& message)
-        : std::runtime_error(message.toStdString()) {}
+    using EError::EError;
 };
 
 // Fills "%s" and "%d" placeholders of a message template, in order.
-QString FormatMessage(const QString& pattern, std::initializer_list<QString> args);
+inline QString FormatMessage(const QString& pattern, std::initializer_list<TFormatArg> args) {
+    return Format(pattern, args);
+}
