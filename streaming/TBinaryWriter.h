@@ -1,0 +1,40 @@
+#pragma once
+
+#include "TOutputBuffer.h"
+#include "TStreamHandler.h"
+
+// Writes the binary form, choosing each value's tag: integers in the fewest bytes, the special
+// identifiers as their own tags, ASCII strings as short or long strings and other text as UTF-8.
+// The signature goes out with the root object. Call Flush() on the buffer when done.
+class TBinaryWriter : public TStreamHandler {
+public:
+    explicit TBinaryWriter(TOutputBuffer& out) : out_(out) {}
+
+    void BeginObject(const TObjectHeader& header) override;
+    void EndProperties() override;
+    void EndObject() override;
+    void BeginProperty(std::string_view name) override;
+
+    void IntegerValue(int64_t value) override;
+    void ExtendedValue(const TExtended& value) override;
+    void SingleValue(float value) override;
+    void CurrencyValue(int64_t amountTimes10000) override;
+    void DateValue(double value) override;
+    void StringValue(TStringEncoding encoding, std::string_view data) override;
+    void IdentValue(std::string_view name) override;
+    void SetValue(std::span<const std::string> members) override;
+    void BinaryValue(std::string_view bytes) override;
+    void BeginList() override;
+    void EndList() override;
+    void BeginCollection() override;
+    void BeginItem(std::optional<int64_t> index) override;
+    void EndItem() override;
+    void EndCollection() override;
+
+private:
+    void WriteShortString(std::string_view text);
+    void WriteLong(TValueTag tag, std::string_view data);
+
+    TOutputBuffer& out_;
+    int depth_ = 0;
+};
