@@ -9,6 +9,7 @@
 namespace {
 
 constexpr size_t kShortStringMax = 255;
+constexpr size_t kBareClassNameMax = kPrefixMask - 1;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -19,12 +20,14 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 } // namespace
 
 void TBinaryWriter::BeginObject(const TObjectHeader& header) {
-    if (depth_++ == 0) out_.Append(std::string_view(kSignature, sizeof kSignature));
-    if (header.Flags != 0) {
-        out_.PutByte(kPrefixMask | (header.Flags & 0x0F));
-        if (header.Flags & kFlagChildPos) IntegerValue(header.Position);
+    if (inList_.empty()) out_.Append(std::string_view(kSignature, sizeof kSignature));
+    inList_.push_back(false);
+    const uint8_t flags = header.Flags & 0x0F;
+    if (flags != 0) {
+        out_.PutByte(kPrefixMask | flags);
+        if (flags & kFlagChildPos) IntegerValue(header.Position);
     }
-    WriteShortString(header.ClassName);
+    WriteShortString(header.ClassName, flags != 0 ? kShortStringMax : kBareClassNameMax);
     WriteShortString(header.Name);
 }
 
@@ -34,7 +37,7 @@ void TBinaryWriter::EndProperties() {
 
 void TBinaryWriter::EndObject() {
     out_.PutByte(0);
-    --depth_;
+    inList_.pop_back();
 }
 
 void TBinaryWriter::BeginProperty(std::string_view name) {
@@ -100,7 +103,7 @@ void TBinaryWriter::IdentValue(std::string_view name) {
         out_.PutByte(vaFalse);
     } else if (EqualsIgnoringCase(name, "True")) {
         out_.PutByte(vaTrue);
-    } else if (EqualsIgnoringCase(name, "Null")) {
+    } else if (EqualsIgnoringCase(name, "Null") && !inList_.back()) {
         out_.PutByte(vaNull);
     } else if (EqualsIgnoringCase(name, "nil")) {
         out_.PutByte(vaNil);
@@ -123,10 +126,12 @@ void TBinaryWriter::BinaryValue(std::string_view bytes) {
 
 void TBinaryWriter::BeginList() {
     out_.PutByte(vaList);
+    inList_.push_back(true);
 }
 
 void TBinaryWriter::EndList() {
     out_.PutByte(0);
+    inList_.pop_back();
 }
 
 void TBinaryWriter::BeginCollection() {
@@ -136,18 +141,20 @@ void TBinaryWriter::BeginCollection() {
 void TBinaryWriter::BeginItem(std::optional<int64_t> index) {
     if (index) IntegerValue(*index);
     out_.PutByte(vaList);
+    inList_.push_back(false);
 }
 
 void TBinaryWriter::EndItem() {
     out_.PutByte(0);
+    inList_.pop_back();
 }
 
 void TBinaryWriter::EndCollection() {
     out_.PutByte(0);
 }
 
-void TBinaryWriter::WriteShortString(std::string_view text) {
-    text = text.substr(0, std::min(text.size(), kShortStringMax));
+void TBinaryWriter::WriteShortString(std::string_view text, size_t maxLength) {
+    text = text.substr(0, std::min(text.size(), maxLength));
     out_.PutByte(static_cast<uint8_t>(text.size()));
     out_.Append(text);
 }

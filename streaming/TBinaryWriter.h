@@ -3,9 +3,16 @@
 #include "TOutputBuffer.h"
 #include "TStreamHandler.h"
 
+#include <vector>
+
 // Writes the binary form, choosing each value's tag: integers in the fewest bytes, the special
 // identifiers as their own tags, ASCII strings as short or long strings and other text as UTF-8.
 // The signature goes out with the root object. Call Flush() on the buffer when done.
+//
+// Two cases the tags alone cannot tell apart are written so that they read back: Null directly
+// inside a list is written as a plain identifier (tag 0 would end the list), and the class name
+// of an object without a prefix is cut to 239 bytes (a longer one's length byte reads as a
+// prefix).
 class TBinaryWriter : public TStreamHandler {
 public:
     explicit TBinaryWriter(TOutputBuffer& out) : out_(out) {}
@@ -32,9 +39,9 @@ public:
     void EndCollection() override;
 
 private:
-    void WriteShortString(std::string_view text);
+    void WriteShortString(std::string_view text, size_t maxLength = 255);
     void WriteLong(TValueTag tag, std::string_view data);
 
     TOutputBuffer& out_;
-    int depth_ = 0;
+    std::vector<bool> inList_; // per open object, list and item: whether values go into a list
 };

@@ -102,6 +102,9 @@ void TTextLexer::ScanIdentifier() {
     kind_ = TTokenKind::Symbol;
     text_.clear();
     ScanRun([](int c) { return IsIdentChar(c); });
+}
+
+void TTextLexer::TakeDottedParts() {
     while (in_.PeekAt(0) == '.' && IsLetter(in_.PeekAt(1))) {
         text_.push_back('.');
         in_.Advance();

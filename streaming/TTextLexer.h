@@ -9,9 +9,8 @@
 enum class TTokenKind { End, Symbol, String, Integer, Float, Char };
 
 // Splits the text form into tokens and counts its lines. Characters 1 to 32 separate tokens.
-// An identifier is a letter or "_" followed by letters, digits and "_", and takes in dotted
-// parts that follow without blanks ("LogicForm.PopupMenu1"). A number starts with a digit or
-// "-" ("$" for hexadecimal); a string is a run of quoted parts and "#" codes. Any other
+// An identifier is a letter or "_" followed by letters, digits and "_". A number starts with a
+// digit or "-" ("$" for hexadecimal); a string is a run of quoted parts and "#" codes. Any other
 // character is a token of its own.
 class TTextLexer {
 public:
@@ -35,6 +34,9 @@ public:
     size_t Units() const { return units_; }
     bool HasSurrogateCodes() const { return surrogateCodes_; }
 
+    // Takes dotted parts that follow an identifier without blanks into it, for a reference
+    // such as "LogicForm.PopupMenu1".
+    void TakeDottedParts();
     // Reads hexadecimal digit pairs after a "{" token, up to and including the "}".
     void ReadBinary(std::string& bytes);
 

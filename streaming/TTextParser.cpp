@@ -187,6 +187,7 @@ void TTextParser::ParseProperty() {
 void TTextParser::ParseValue() {
     switch (lexer_.Kind()) {
     case TTokenKind::Symbol:
+        lexer_.TakeDottedParts();
         handler_.IdentValue(lexer_.Text());
         lexer_.Next();
         return;

@@ -30,6 +30,7 @@ const TErrorCase kTextErrors[] = {
     {"\r\n\r\nobjekt A: T\r\nend\r\n", "OBJECT expected on line 3"},
     {"object\r\n  : T\r\nend\r\n", "Identifier expected on line 2"},
     {"object A:\r\n  5\r\nend\r\n", "Identifier expected on line 2"},
+    {"object A.B: T\r\nend\r\n", "Identifier expected on line 1"}, // dots only in values
     {"object A: T\r\n  Left 5\r\nend\r\n", "''='' expected on line 2"},
     {"object A: T\r\n  Font. = 5\r\nend\r\n", "Identifier expected on line 2"},
     {"object A: T\r\n  Left = )\r\nend\r\n", "Invalid property value on line 2"},

@@ -64,6 +64,8 @@ const TValueCase kBothWays[] = {
     {"{}", Bytes({10, 0, 0, 0, 0})},
     {"{0AFF}", Bytes({10, 2, 0, 0, 0, 0x0A, 0xFF})},
     {"()", Bytes({1, 0})},
+    // Null inside a list is a plain identifier: its own tag would end the list.
+    {"(\r\n    Null\r\n    nil)", Bytes({1, 7, 4, 'N', 'u', 'l', 'l', 13, 0})},
     {"<>", Bytes({14, 0})},
 };
 
