@@ -1,12 +1,21 @@
+#include "DiagramClasses.h"
+#include "TAboutBox.h"
+#include "THelpText.h"
+#include "TLogicForm.h"
+#include "TResizeDlg.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv) {
+    RegisterDiagramClasses();
     QApplication app(argc, argv);
     QApplication::setApplicationName("Veldrin Exec");
-    QMainWindow window;
-    window.setWindowTitle("Veldrin");
-    window.resize(800, 600);
-    window.show();
+    QApplication::setApplicationDisplayName("Veldrin Exec");
+
+    TLogicForm logicForm;
+    TAboutBox aboutBox(&logicForm);
+    THelpText helpText(&logicForm);
+    TResizeDlg resizeDlg(&logicForm);
+    logicForm.show();
     return QApplication::exec();
 }

@@ -15,7 +15,7 @@ const TClassInfo& TFont::StaticClass() {
         TPropInfo& size = c.Int<TFont>("Size", &TFont::Size, &TFont::SetSize, {});
         size.Stored = [](const TPersistent*) { return false; };
         c.Set<TFont>("Style", "TFontStyles", {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"},
-                     &TFont::Style, &TFont::SetStyle, 0);
+                     &TFont::Style, &TFont::SetStyle);
         return c;
     }();
     return info;

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every class a diagram file may name, module by module.
+void RegisterDiagramClasses();

@@ -1,0 +1,3 @@
+#include "TAboutBox.h"
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) { setWindowTitle("About"); }

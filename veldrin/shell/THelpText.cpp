@@ -1,0 +1,3 @@
+#include "THelpText.h"
+
+THelpText::THelpText(QWidget* parent) : QDialog(parent) { setWindowTitle("Veldrin Help"); }

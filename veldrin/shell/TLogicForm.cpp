@@ -1,0 +1,467 @@
+#include "TLogicForm.h"
+
+#include "CommandRunner.h"
+#include "TActionPictures.h"
+#include "TClassRegistry.h"
+#include "TLogicTitle.h"
+#include "TPageControl.h"
+#include "TPanel.h"
+#include "TPopupMenu.h"
+#include "TPrompter.h"
+#include "TScrollBox.h"
+#include "TTabSheet.h"
+
+#include <QAction>
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+constexpr int kNoPicture = -1;
+const char kHintProperty[] = "veldrinHint";
+const char kCategoryProperty[] = "veldrinCategory";
+const char kPictureProperty[] = "veldrinPicture";
+
+// The actions that Run mode disables, in the order they are switched.
+const QStringList kModeActions{
+    "FileOpen1",        "FileSave1",         "FileSaveAs1",       "FileExit1",
+    "FilePrint",        "FileNew",           "LogicAddAnd",       "LogicAddDelay",
+    "LogicAddInput",    "LogicAddLine",      "LogicAddNot",       "LogicAddOneShot",
+    "LogicAddOr",       "LogicAddPushBtn",   "LogicAddSetReset",  "LogicAddConnSource",
+    "LogicAddConnSink", "LogicAddAnyM",      "LogicAddMemo",      "SheetNew",
+    "SheetEditCaption", "SheetRename",       "SheetDelete",       "SheetResize"};
+} // namespace
+
+const TClassInfo& TLogicForm::StaticClass() {
+    static const TClassInfo info("TLogicForm", &TComponent::StaticClass());
+    return info;
+}
+
+TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
+    SetName("LogicForm");
+    setWindowTitle("Veldrin Executive");
+    setGeometry(120, 80, 781, 639);
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+    struct Item {
+        const char* caption;
+        const char* shortcut;
+        const char* hint;
+    };
+    for (const Item& item :
+         {Item{"Cu&t", "Ctrl+X", "Cut|Cuts the selection and puts it on the Clipboard"},
+          Item{"&Copy", "Ctrl+C", "Copy|Copies the selection and puts it on the Clipboard"},
+          Item{"&Paste", "Ctrl+V", "Paste|Inserts Clipboard contents"}}) {
+        QAction* a = PopupMenu1->AddItem(item.caption);
+        a->setShortcut(QKeySequence(item.shortcut));
+        // Shown in the menu only: the window's own Ctrl+X and Ctrl+A stay with its actions.
+        a->setShortcutContext(Qt::WidgetShortcut);
+        a->setProperty(kHintProperty, item.hint);
+        a->setStatusTip(QString(item.hint).section('|', -1));
+    }
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreateStatusBar();
+    clientArea_ = new QWidget(this);
+    clientArea_->installEventFilter(this);
+    setCentralWidget(clientArea_);
+    CreatePageControl();
+    TAppContext::InstallLogicMode([this] { return LogicMode; });
+    TAppContext::InstallStatusText([this](int panel, const QString& text) { SetStatusPanelText(panel, text); },
+                                   [this](int panel) { return StatusPanelText(panel); });
+    FormCreate();
+}
+
+TLogicForm::~TLogicForm() {
+    TAppContext::InstallLogicMode({});
+    TAppContext::InstallStatusText({}, {});
+    // The diagram goes first, announced piece by piece, while the window is still whole.
+    DestroyComponents();
+    PageControl1 = nullptr;
+}
+
+QAction* TLogicForm::AddAction(const QString& name, const QString& category, const QString& caption,
+                               const QString& hint, const QKeySequence& shortcut, int picture,
+                               void (TLogicForm::*handler)()) {
+    auto* action = new QAction(caption, this);
+    action->setObjectName(name);
+    action->setProperty(kHintProperty, hint);
+    action->setProperty(kCategoryProperty, category);
+    action->setProperty(kPictureProperty, picture);
+    action->setStatusTip(hint.section('|', -1));
+    action->setToolTip(hint.section('|', 0, 0));
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::ApplicationShortcut);
+        addAction(action);
+    }
+    if (picture != kNoPicture) action->setIcon(TActionPictures::Picture(picture));
+    if (handler) connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+    actions_.insert(name, action);
+    actionOrder_ << name;
+    return action;
+}
+
+void TLogicForm::CreateActions() {
+    using F = TLogicForm;
+    const QKeySequence none;
+    AddAction("FileNew", "File", "&New...", "Create new KDG", none, 34, nullptr);
+    AddAction("FileOpen1", "File", "&Open...", "Open|Open a file", QKeySequence("Ctrl+O"), 7, nullptr);
+    AddAction("FileSave1", "File", "&Save", "Save|Save current file", QKeySequence("Ctrl+S"), 8, nullptr);
+    AddAction("FileSaveAs1", "File", "Save &As...", "Save As|Save current file with different name",
+              QKeySequence("Ctrl+A"), kNoPicture, nullptr);
+    AddAction("FileLogicMode", "File", "&Run", "Hint dynamically set", QKeySequence("Ctrl+R"), 29,
+              &F::FileLogicModeExecute);
+    AddAction("FilePrint", "File", "&Print sheet", "Print current sheet to extents of printer page.",
+              none, 14, nullptr);
+    AddAction("FileExit1", "File", "E&xit", "Exit|Exit application", QKeySequence("Ctrl+X"),
+              kNoPicture, &F::FileExit1Execute);
+    AddAction("LogicAddInput", "Logic", "Add maintained &INPUT switch", "Add a maintained input SWITCH",
+              none, 25, nullptr);
+    AddAction("LogicAddAnd", "Logic", "Add &AND", "Add an AND gate", none, 17, nullptr);
+    AddAction("LogicAddOr", "Logic", "Add &OR", "Add an OR gate", none, 21, nullptr);
+    AddAction("LogicAddSetReset", "Logic", "Add SE&T-RESET", "Add a SET-RESET flip-flop", none, 22, nullptr);
+    AddAction("LogicAddOneShot", "Logic", "Add O&NE SHOT", "Add a ONE-SHOT", none, 20, nullptr);
+    AddAction("LogicAddDelay", "Logic", "Add On/Off &DELAY", "Add a DELAY on/off timer", none, 27, nullptr);
+    AddAction("LogicAddLine", "Logic", "Add logic &LINE", "Add a connecting LINE", none, 18, nullptr);
+    AddAction("LogicAddAnyM", "Logic", "Add &Voting MooN (any M inputs)",
+              "Add a VOTING MooN gate (Any M out of N inputs)", none, 33, nullptr);
+    AddAction("LogicAddConnSource", "Logic", "Add &SENDING connector", "Add a SENDING connector", none,
+              32, nullptr);
+    AddAction("LogicAddConnSink", "Logic", "Add &RECEIVING connector", "Add a RECEIVING connector",
+              none, 31, nullptr);
+    AddAction("LogicAddPushBtn", "Logic", "Add &PUSHBUTTON input switch",
+              "Add a momentary input PUSHBUTTON", none, 26, nullptr);
+    AddAction("LogicAddNot", "Logic", "Add &NOT", "Add a NOT inverter (try inverting logic I/O gate first)",
+              none, 19, nullptr);
+    AddAction("LogicAddMemo", "Logic", "Add &MEMO", "Add description Text to logic", none, 24, nullptr);
+    AddAction("SheetNew", "Sheet", "&New Sheet", "New Sheet|Create a new logic sheet",
+              QKeySequence("Ctrl+N"), 6, &F::SheetNewExecute);
+    AddAction("SheetRename", "Sheet", "&Rename sheet", "Rename current sheet", none, kNoPicture, nullptr);
+    AddAction("SheetResize", "Sheet", "&Resize sheet", "Resize (shrink or enlarge) current sheet", none,
+              10, nullptr);
+    AddAction("SheetDelete", "Sheet", "&Delete sheet", "Delete current sheet", none, 5, nullptr);
+    AddAction("SheetEditCaption", "Sheet", "&Edit main caption", "Edit KDG Main Caption", none, 24,
+              nullptr);
+    AddAction("HelpShow", "Help", "&Show help file", "Show help file", none, kNoPicture,
+              &F::HelpShowExecute);
+    AddAction("HelpAbout", "Help", "&About...",
+              "About|Displays program information, version number, and copyright", none, kNoPicture,
+              &F::HelpAboutExecute);
+    AddAction("HelpInspectObjects", "Help", "&Inspect logic objects", "Thar be dragons....",
+              QKeySequence("Ctrl+Alt+I"), 28, &F::HelpInspectObjectsExecute);
+    // The toolbar's tooltips that differ from the hints.
+    Action("SheetNew")->setToolTip("Insert new KDG Sheet");
+    Action("FileLogicMode")->setToolTip("Press to Run logic");
+}
+
+void TLogicForm::CreateMenus() {
+    // A menu item with its own caption mirrors its action's state and runs it.
+    auto item = [this](QMenu* menu, const QString& name, const QString& caption = {}) {
+        QAction* action = Action(name);
+        if (caption.isEmpty()) {
+            menu->addAction(action);
+            return;
+        }
+        auto* proxy = new QAction(caption, menu);
+        proxy->setIcon(action->icon());
+        proxy->setStatusTip(action->statusTip());
+        proxy->setShortcut(action->shortcut());
+        proxy->setShortcutContext(Qt::WidgetShortcut);
+        proxy->setEnabled(action->isEnabled());
+        connect(action, &QAction::changed, proxy, [proxy, action] { proxy->setEnabled(action->isEnabled()); });
+        connect(proxy, &QAction::triggered, action, &QAction::trigger);
+        menu->addAction(proxy);
+    };
+    QMenu* file = menuBar()->addMenu("&File");
+    file->setStatusTip("File related commands");
+    for (const char* n : {"FileNew", "FileOpen1", "FileSave1", "FileSaveAs1"}) item(file, n);
+    file->addSeparator();
+    item(file, "FileLogicMode");
+    file->addSeparator();
+    item(file, "FilePrint", "&Print...");
+    file->addSeparator();
+    item(file, "FileExit1");
+
+    QMenu* logic = menuBar()->addMenu("&Logic");
+    for (const char* n : {"LogicAddInput", "LogicAddAnd", "LogicAddOr", "LogicAddSetReset",
+                          "LogicAddOneShot", "LogicAddDelay", "LogicAddLine", "LogicAddAnyM"})
+        item(logic, n);
+    logic->addSeparator();
+    item(logic, "LogicAddConnSource");
+    item(logic, "LogicAddConnSink");
+    logic->addSeparator();
+    item(logic, "LogicAddPushBtn");
+    item(logic, "LogicAddNot");
+
+    QMenu* sheet = menuBar()->addMenu("Sheet");
+    item(sheet, "SheetNew");
+    item(sheet, "SheetRename", "Rename...");
+    item(sheet, "SheetResize", "Resize...");
+    item(sheet, "SheetDelete", "Delete...");
+    item(sheet, "SheetEditCaption", "Edit Main Caption...");
+
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->setStatusTip("Help topics");
+    item(help, "HelpShow", "&KDG Help");
+    item(help, "HelpAbout", "&About");
+    menus_ = {file, logic, sheet, help};
+}
+
+void TLogicForm::CreateToolBar() {
+    toolBar_ = addToolBar("ToolBar1");
+    toolBar_->setMovable(false);
+    toolBar_->setIconSize(QSize(16, 16));
+    const QList<QStringList> groups{
+        {"FileNew", "FileOpen1", "FileSave1"},
+        {"SheetNew"},
+        {"FileLogicMode"},
+        {"LogicAddInput", "LogicAddAnd", "LogicAddOr", "LogicAddSetReset", "LogicAddOneShot",
+         "LogicAddDelay", "LogicAddLine", "LogicAddAnyM"},
+        {"LogicAddConnSource", "LogicAddConnSink"},
+        {"LogicAddPushBtn", "LogicAddNot"},
+        {"LogicAddMemo"}};
+    for (int g = 0; g < groups.size(); ++g) {
+        if (g > 0) toolBar_->addSeparator();
+        for (const QString& name : groups[g]) {
+            toolBar_->addAction(Action(name));
+            if (auto* button = ToolButton(name)) button->setAutoRaise(true);
+        }
+    }
+}
+
+void TLogicForm::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(true);
+    const int widths[2] = {450, 50};
+    for (int i = 0; i < 2; ++i) {
+        panels_[i] = new QLabel(bar);
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+        panels_[i]->setFixedWidth(widths[i]);
+        bar->addWidget(panels_[i]);
+    }
+    panels_[1]->setMinimumWidth(50);
+    panels_[1]->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+QAction* TLogicForm::Action(const QString& name) const { return actions_.value(name); }
+
+QStringList TLogicForm::ActionNames() const { return actionOrder_; }
+
+QString TLogicForm::ActionHint(const QAction* action) {
+    return action ? action->property(kHintProperty).toString() : QString();
+}
+
+QToolButton* TLogicForm::ToolButton(const QString& actionName) const {
+    return qobject_cast<QToolButton*>(toolBar_->widgetForAction(Action(actionName)));
+}
+
+QMenu* TLogicForm::MainMenu(int index) const { return menus_.value(index); }
+
+QString TLogicForm::StatusPanelText(int panel) const {
+    return panel >= 0 && panel < 2 ? panels_[panel]->text() : QString();
+}
+
+void TLogicForm::SetStatusPanelText(int panel, const QString& text) {
+    if (panel >= 0 && panel < 2) panels_[panel]->setText(text);
+}
+
+bool TLogicForm::event(QEvent* e) {
+    // Automatic hints: the long hint of whatever the pointer is over goes to panel 0.
+    if (e->type() == QEvent::StatusTip) {
+        SetStatusPanelText(0, static_cast<QStatusTipEvent*>(e)->tip());
+        return true;
+    }
+    if (e->type() == QEvent::Close) {
+        // Exit and the close box never ask and never save.
+        return QMainWindow::event(e);
+    }
+    return QMainWindow::event(e);
+}
+
+void TLogicForm::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!shown_) {
+        shown_ = true;
+        RunCommand([this] { FormShow(); });
+    }
+}
+
+bool TLogicForm::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == clientArea_ && e->type() == QEvent::Resize) LayoutPageControl();
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void TLogicForm::LayoutPageControl() {
+    if (PageControl1 && PageControl1->Align() == alClient)
+        PageControl1->SetBounds(0, 0, clientArea_->width(), clientArea_->height());
+}
+
+void TLogicForm::CreatePageControl() {
+    TComponent::Free(PageControl1);
+    PageControl1 = nullptr;
+    CurrentScrollBox = nullptr;
+    CurrentLogicPanel = nullptr;
+    CurrentMultiPolyline = nullptr;
+    auto* pages = new TPageControl(this);
+    pages->SetName("PageControl1");
+    pages->QWidget::setParent(clientArea_);
+    pages->SetAlign(alClient);
+    pages->SetTabOrder(2);
+    pages->SetVisible(true);
+    pages->show();
+    PageControl1 = pages;
+    LayoutPageControl();
+    ConnectPageControl();
+}
+
+void TLogicForm::ConnectPageControl() {
+    if (PageControl1) PageControl1->OnChange = [this] { PageControl1Change(); };
+}
+
+QString TLogicForm::NextComponentName(const QString& base) {
+    LogicCounter->SetCount(LogicCounter->Count() + 1);
+    return base + QString::number(LogicCounter->Count());
+}
+
+void TLogicForm::CreateDiagramTitle() {
+    LogicCounter = nullptr;
+    auto* title = new TLogicTitle(PageControl1);
+    title->SetParent(PageControl1);
+    title->SetName("LogicCounter");
+    title->SetCaption("New Veldrin Diagram");
+    title->SetCount(0);
+    title->SetVersion("2.28");
+    LogicCounter = title;
+}
+
+void TLogicForm::ResetSheets() {
+    for (int i = PageControl1->PageCount() - 1; i >= 0; --i) TComponent::Free(PageControl1->Pages(i));
+    SheetNewExecute();
+    PageControl1->ActivePage()->SetCaption("Main");
+    if (LogicCounter) LogicCounter->SetParent(CurrentLogicPanel);
+    PageControl1Change();
+}
+
+void TLogicForm::SheetNewExecute() {
+    auto* sheet = new TTabSheet(PageControl1);
+    sheet->SetName(NextComponentName("TabSheet"));
+    sheet->SetPageControl(PageControl1);
+    sheet->SetCaption("New");
+    PageControl1->SetActivePage(PageControl1->Pages(PageControl1->PageCount() - 1));
+
+    auto* box = new TScrollBox(PageControl1);
+    box->SetParent(PageControl1->ActivePage());
+    box->SetName(NextComponentName("ScrollBox"));
+    box->SetAlign(alClient);
+    box->HorzScrollBar()->SetTracking(true);
+    box->HorzScrollBar()->SetSmooth(true);
+    box->VertScrollBar()->SetTracking(true);
+    box->VertScrollBar()->SetSmooth(true);
+    box->SetColor(clWhite);
+    box->SetTabOrder(0);
+
+    auto* panel = new TPanel(PageControl1);
+    panel->SetParent(box);
+    panel->SetName(NextComponentName("LogicPanel"));
+    panel->SetCaption("");
+    panel->SetColor(clWhite);
+    panel->SetBounds(0, 0, 2500, 1900);
+    panel->SetBevelInner(bvNone);
+    panel->SetBevelOuter(bvNone);
+    panel->SetBevelWidth(1);
+    panel->SetPopupMenu(PopupMenu1);
+    panel->SetTabOrder(0);
+
+    if (const TClassInfo* hostClass = GetClass("TgcMultiPolyline")) {
+        auto* host = dynamic_cast<TControl*>(hostClass->Create(PageControl1));
+        if (host) {
+            host->SetParent(panel);
+            host->SetName(NextComponentName("MultiPolyline"));
+            host->SetAlign(alClient);
+        }
+    }
+    PageControl1Change();
+}
+
+void TLogicForm::PageControl1Change() {
+    const int index = PageControl1->ActivePageIndex();
+    Action("SheetEditCaption")->setEnabled(index == 0);
+    Action("SheetDelete")->setEnabled(PageControl1->PageCount() >= 2 && index != 0);
+    CurrentScrollBox = nullptr;
+    CurrentLogicPanel = nullptr;
+    TTabSheet* sheet = PageControl1->ActivePage();
+    if (!sheet) return;
+    for (TControl* c : sheet->ControlList()) {
+        auto* box = dynamic_cast<TScrollBox*>(c);
+        if (!box) continue;
+        CurrentScrollBox = box;
+        for (TControl* pc : box->ControlList()) {
+            auto* panel = dynamic_cast<TPanel*>(pc);
+            if (!panel) continue;
+            CurrentLogicPanel = panel;
+            for (TControl* hc : panel->ControlList())
+                if (hc->ClassInfo().InheritsFrom(QStringLiteral("TgcMultiPolyline")))
+                    CurrentMultiPolyline = hc;
+        }
+    }
+}
+
+void TLogicForm::FileLogicModeExecute() {
+    QAction* action = Action("FileLogicMode");
+    if (LogicMode == lmDesign) {
+        SetLogicMode(lmRun);
+        action->setText("Design");
+        action->setToolTip("Press to Design logic");
+        action->setIcon(TActionPictures::Picture(30));
+        action->setProperty(kPictureProperty, 30);
+    } else {
+        SetLogicMode(lmDesign);
+        action->setText("Run");
+        action->setToolTip("Press to Run logic");
+        action->setIcon(TActionPictures::Picture(29));
+        action->setProperty(kPictureProperty, 29);
+    }
+}
+
+void TLogicForm::SetLogicMode(TLogicMode mode) {
+    if (mode == LogicMode) return;
+    LogicMode = mode;
+    const std::vector<TComponent*> objects = PageControl1->ComponentList();
+    for (TComponent* c : objects) TellLogicMode(c, mode);
+    for (const QString& name : kModeActions) Action(name)->setEnabled(mode == lmDesign);
+}
+
+void TLogicForm::TellLogicMode(TComponent* component, TLogicMode mode) {
+    // Hosts and element families join here as they are built.
+    (void)component;
+    (void)mode;
+}
+
+void TLogicForm::FormCreate() {
+    FileName = "Untitled.txt";
+    LogicMode = lmDesign;
+    SetStatusPanelText(1, QFileInfo(FileName).fileName());
+    OpenDialogFolder = QDir::currentPath();
+    SaveDialogFolder = OpenDialogFolder;
+    CreateDiagramTitle();
+}
+
+void TLogicForm::FormShow() { ResetSheets(); }
+
+void TLogicForm::FileExit1Execute() { close(); }
+
+void TLogicForm::HelpAboutExecute() {}
+
+void TLogicForm::HelpShowExecute() {}
+
+void TLogicForm::HelpInspectObjectsExecute() {
+    Prompter().MessageDlg("Here be dragons...", mtWarning, mbCancel | mbIgnore, "Warning");
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "TAppContext.h"
+#include "TComponent.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+class QToolButton;
+class TLogicTitle;
+class TPageControl;
+class TPanel;
+class TPopupMenu;
+class TScrollBox;
+class TControl;
+
+// The diagram window: actions, menus, toolbar, status bar and the page control that owns the
+// whole diagram. It is also the component "LogicForm" that diagram files refer to
+// ("LogicForm.PopupMenu1").
+class TLogicForm : public QMainWindow, public TComponent {
+    Q_OBJECT
+    V_DECLARE_CLASS(TLogicForm)
+public:
+    explicit TLogicForm(QWidget* parent = nullptr);
+    ~TLogicForm() override;
+
+    // State of the window.
+    QString FileName;
+    TLogicMode LogicMode = lmDesign;
+    TPageControl* PageControl1 = nullptr;
+    TLogicTitle* LogicCounter = nullptr;
+    TScrollBox* CurrentScrollBox = nullptr;
+    TPanel* CurrentLogicPanel = nullptr;
+    TControl* CurrentMultiPolyline = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+
+    QAction* Action(const QString& name) const;
+    QStringList ActionNames() const;
+    // The hint an action was given ("short|long"); the status bar shows the long part.
+    static QString ActionHint(const QAction* action);
+    QToolButton* ToolButton(const QString& actionName) const;
+    QMenu* MainMenu(int index) const;
+    QString StatusPanelText(int panel) const;
+    void SetStatusPanelText(int panel, const QString& text);
+
+    QString NextComponentName(const QString& base);
+    void CreateDiagramTitle();
+    void ResetSheets();
+    void SheetNewExecute();
+    void PageControl1Change();
+    void FileLogicModeExecute();
+    void SetLogicMode(TLogicMode mode);
+    void FormCreate();
+    void FormShow();
+    void FileExit1Execute();
+    void HelpAboutExecute();
+    void HelpShowExecute();
+    void HelpInspectObjectsExecute();
+
+    // Replaces the page control by a new, empty one named "PageControl1".
+    void CreatePageControl();
+    // Folders the file dialogs start in.
+    QString OpenDialogFolder;
+    QString SaveDialogFolder;
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void CreateStatusBar();
+    QAction* AddAction(const QString& name, const QString& category, const QString& caption,
+                       const QString& hint, const QKeySequence& shortcut, int picture,
+                       void (TLogicForm::*handler)());
+    void ConnectPageControl();
+    void LayoutPageControl();
+    void TellLogicMode(TComponent* component, TLogicMode mode);
+
+    QHash<QString, QAction*> actions_;
+    QStringList actionOrder_;
+    QList<QMenu*> menus_;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* panels_[2] = {nullptr, nullptr};
+    QWidget* clientArea_ = nullptr;
+    bool shown_ = false;
+};

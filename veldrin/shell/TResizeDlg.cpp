@@ -1,0 +1,3 @@
+#include "TResizeDlg.h"
+
+TResizeDlg::TResizeDlg(QWidget* parent) : QDialog(parent) { setWindowTitle("Resize sheet"); }
