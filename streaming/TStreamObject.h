@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StreamTypes.h"
-#include "TCollectionItem.h"
+#include "TStreamItem.h"
 #include "TStreamProperty.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "TStreamValue.h"
 
-#include "TCollectionItem.h"
+#include "TStreamItem.h"
 #include "Unicode.h"
 
 namespace {
@@ -10,7 +10,7 @@ void Detach(TStreamValue& value, std::vector<TStreamValue>& pending) {
     for (TStreamValue& nested : value.Values)
         pending.push_back(std::move(nested));
     value.Values.clear();
-    for (TCollectionItem& item : value.Items) {
+    for (TStreamItem& item : value.Items) {
         for (TStreamProperty& property : item.Properties)
             pending.push_back(std::move(property.Value));
     }
@@ -75,7 +75,7 @@ TStreamValue TStreamValue::FromList(std::vector<TStreamValue> values) {
     return result;
 }
 
-TStreamValue TStreamValue::FromCollection(std::vector<TCollectionItem> items) {
+TStreamValue TStreamValue::FromCollection(std::vector<TStreamItem> items) {
     TStreamValue result = Make(TValueKind::Collection);
     result.Items = std::move(items);
     return result;

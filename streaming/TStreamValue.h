@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-struct TCollectionItem;
+struct TStreamItem;
 
 enum class TValueKind {
     Integer,    // up to 64 bits
@@ -36,7 +36,7 @@ public:
     std::string Text;
     std::vector<std::string> Members;
     std::vector<TStreamValue> Values;
-    std::vector<TCollectionItem> Items;
+    std::vector<TStreamItem> Items;
 
     TStreamValue();
     ~TStreamValue();
@@ -51,7 +51,7 @@ public:
                                    TStringEncoding encoding = TStringEncoding::Utf8);
     static TStreamValue FromSet(std::vector<std::string> members);
     static TStreamValue FromList(std::vector<TStreamValue> values);
-    static TStreamValue FromCollection(std::vector<TCollectionItem> items);
+    static TStreamValue FromCollection(std::vector<TStreamItem> items);
     static TStreamValue FromBinary(std::string_view bytes);
     static TStreamValue FromExtended(long double value);
     static TStreamValue FromSingle(float value);

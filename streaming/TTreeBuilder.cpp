@@ -71,7 +71,7 @@ void TTreeBuilder::BeginCollection() {
 
 void TTreeBuilder::BeginItem(std::optional<int64_t> index) {
     auto& items = static_cast<TStreamValue*>(frames_.back().Node)->Items;
-    TCollectionItem& item = items.emplace_back();
+    TStreamItem& item = items.emplace_back();
     item.Index = index;
     frames_.push_back({TFrameKind::Item, &item});
 }
@@ -86,6 +86,6 @@ TStreamValue& TTreeBuilder::NewValue() {
 
 std::vector<TStreamProperty>& TTreeBuilder::OpenProperties() {
     const TFrame& top = frames_.back();
-    if (top.Kind == TFrameKind::Item) return static_cast<TCollectionItem*>(top.Node)->Properties;
+    if (top.Kind == TFrameKind::Item) return static_cast<TStreamItem*>(top.Node)->Properties;
     return static_cast<TStreamObject*>(top.Node)->Properties;
 }

@@ -33,7 +33,7 @@ void TTreeWalker::Walk(const TStreamObject& root) {
         case TFrameKind::Collection: {
             const auto& collection = *static_cast<const TStreamValue*>(frame.Node);
             if (frame.Next < collection.Items.size()) {
-                const TCollectionItem& item = collection.Items[frame.Next++];
+                const TStreamItem& item = collection.Items[frame.Next++];
                 handler_.BeginItem(item.Index);
                 frames_.push_back({TFrameKind::Item, &item});
             } else {
@@ -43,7 +43,7 @@ void TTreeWalker::Walk(const TStreamObject& root) {
             break;
         }
         case TFrameKind::Item: {
-            const auto& item = *static_cast<const TCollectionItem*>(frame.Node);
+            const auto& item = *static_cast<const TStreamItem*>(frame.Node);
             if (frame.Next < item.Properties.size()) {
                 Property(item.Properties[frame.Next++]);
             } else {

@@ -28,7 +28,7 @@ TStreamObject SampleTree() {
     lines.push_back(TStreamValue::FromString("a"));
     lines.push_back(TStreamValue::FromInteger(-1));
     form.AddProperty("Lines", TStreamValue::FromList(std::move(lines)));
-    std::vector<TCollectionItem> items(1);
+    std::vector<TStreamItem> items(1);
     items[0].Properties.push_back({"Priority", TStreamValue::FromInteger(-1)});
     form.AddProperty("OutputEvents", TStreamValue::FromCollection(std::move(items)));
     form.AddProperty("Data", TStreamValue::FromBinary(Bytes({1, 2})));

@@ -7,7 +7,7 @@
 #include <vector>
 
 // An item of a collection value: an optional index and its properties.
-struct TCollectionItem {
+struct TStreamItem {
     std::optional<int64_t> Index;
     std::vector<TStreamProperty> Properties;
 };
