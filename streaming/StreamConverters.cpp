@@ -11,16 +11,26 @@
 
 namespace {
 
-void BinaryToText(TInputBuffer& in, TOutputBuffer& out) {
-    TTextWriter writer(out);
-    TBinaryParser(in, writer).Parse();
+// Reads one form with TParser and writes the other with TWriter.
+template <typename TParser, typename TWriter> void Convert(TInputBuffer& in, TOutputBuffer& out) {
+    TWriter writer(out);
+    TParser(in, writer).Parse();
     out.Flush();
 }
 
-void TextToBinary(TInputBuffer& in, TOutputBuffer& out) {
-    TBinaryWriter writer(out);
-    TTextParser(in, writer).Parse();
-    out.Flush();
+template <typename TParser, typename TWriter>
+void ConvertStream(std::istream& in, std::ostream& out) {
+    TInputBuffer input(in);
+    TOutputBuffer output(out);
+    Convert<TParser, TWriter>(input, output);
+}
+
+template <typename TParser, typename TWriter> std::string ConvertString(std::string_view in) {
+    TInputBuffer input(in);
+    std::string result;
+    TOutputBuffer output(result);
+    Convert<TParser, TWriter>(input, output);
+    return result;
 }
 
 // The class name of the root object of a binary stream, past a prefix if there is one.
@@ -59,38 +69,26 @@ void WriteResource(std::ostream& out, std::string_view binary) {
 } // namespace
 
 void BinaryToText(std::istream& in, std::ostream& out) {
-    TInputBuffer input(in);
-    TOutputBuffer output(out);
-    BinaryToText(input, output);
+    ConvertStream<TBinaryParser, TTextWriter>(in, out);
 }
 
 std::string BinaryToText(std::string_view binary) {
-    TInputBuffer input(binary);
-    std::string text;
-    TOutputBuffer output(text);
-    BinaryToText(input, output);
-    return text;
+    return ConvertString<TBinaryParser, TTextWriter>(binary);
 }
 
 void TextToBinary(std::istream& in, std::ostream& out) {
-    TInputBuffer input(in);
-    TOutputBuffer output(out);
-    TextToBinary(input, output);
+    ConvertStream<TTextParser, TBinaryWriter>(in, out);
 }
 
 std::string TextToBinary(std::string_view text) {
-    TInputBuffer input(text);
-    std::string binary;
-    TOutputBuffer output(binary);
-    TextToBinary(input, output);
-    return binary;
+    return ConvertString<TTextParser, TBinaryWriter>(text);
 }
 
 void TextToResource(std::istream& in, std::ostream& out) {
     TInputBuffer input(in);
     std::string binary;
     TOutputBuffer output(binary);
-    TextToBinary(input, output);
+    Convert<TTextParser, TBinaryWriter>(input, output);
     WriteResource(out, binary);
     if (!out.flush()) throw EStreamError(kStreamWriteError);
 }

@@ -18,17 +18,6 @@ bool IsPrintable(unsigned unit, unsigned printableMax) {
     return unit >= 32 && unit <= printableMax && unit != '\'';
 }
 
-// A float always shows a point or an exponent, so that it reads back as a float.
-template <typename TFloat> std::string_view FormatFloat(char (&buffer)[64], TFloat value) {
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 2, value);
-    std::string_view digits(buffer, static_cast<size_t>(end - buffer));
-    if (digits.find_first_of(".eEn") == std::string_view::npos) {
-        *end++ = '.';
-        *end++ = '0';
-    }
-    return std::string_view(buffer, static_cast<size_t>(end - buffer));
-}
-
 } // namespace
 
 void TTextWriter::BeginObject(const TObjectHeader& header) {
@@ -45,11 +34,7 @@ void TTextWriter::BeginObject(const TObjectHeader& header) {
         out_.Append(": ");
     }
     out_.Append(header.ClassName);
-    if (header.Flags & kFlagChildPos) {
-        out_.Append(" [");
-        AppendInteger(header.Position);
-        out_.Put(']');
-    }
+    if (header.Flags & kFlagChildPos) AppendIndex(header.Position);
     out_.Append("\r\n");
     frames_.push_back({TFrameKind::Object, level});
 }
@@ -75,18 +60,11 @@ void TTextWriter::IntegerValue(int64_t value) {
 }
 
 void TTextWriter::ExtendedValue(const TExtended& value) {
-    BeginValue();
-    char buffer[64];
-    out_.Append(FormatFloat(buffer, value.ToLongDouble()));
-    EndValue();
+    WriteFloat(value.ToLongDouble(), "");
 }
 
 void TTextWriter::SingleValue(float value) {
-    BeginValue();
-    char buffer[64];
-    out_.Append(FormatFloat(buffer, value));
-    out_.Put('s');
-    EndValue();
+    WriteFloat(value, "s");
 }
 
 void TTextWriter::CurrencyValue(int64_t amountTimes10000) {
@@ -108,11 +86,7 @@ void TTextWriter::CurrencyValue(int64_t amountTimes10000) {
 }
 
 void TTextWriter::DateValue(double value) {
-    BeginValue();
-    char buffer[64];
-    out_.Append(FormatFloat(buffer, value));
-    out_.Put('d');
-    EndValue();
+    WriteFloat(value, "d");
 }
 
 void TTextWriter::StringValue(TStringEncoding encoding, std::string_view data) {
@@ -188,11 +162,7 @@ void TTextWriter::BeginItem(std::optional<int64_t> index) {
     const int level = frames_.back().Level + 1;
     NewLine(level);
     out_.Append("item");
-    if (index) {
-        out_.Append(" [");
-        AppendInteger(*index);
-        out_.Put(']');
-    }
+    if (index) AppendIndex(*index);
     out_.Append("\r\n");
     frames_.push_back({TFrameKind::Item, level});
 }
@@ -232,9 +202,30 @@ void TTextWriter::Indent(int level) {
     out_.Append(2 * static_cast<size_t>(level), ' ');
 }
 
+void TTextWriter::AppendIndex(int64_t index) {
+    out_.Append(" [");
+    AppendInteger(index);
+    out_.Put(']');
+}
+
 void TTextWriter::AppendInteger(int64_t value) {
     char buffer[24];
     out_.Append(std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr));
+}
+
+// A float always shows a point or an exponent, so that it reads back as a float.
+template <typename TFloat> void TTextWriter::WriteFloat(TFloat value, std::string_view suffix) {
+    BeginValue();
+    char buffer[64];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
+    if (std::string_view(buffer, static_cast<size_t>(end - buffer)).find_first_of(".eEn") ==
+        std::string_view::npos) {
+        *end++ = '.';
+        *end++ = '0';
+    }
+    out_.Append(std::string_view(buffer, static_cast<size_t>(end - buffer)));
+    out_.Append(suffix);
+    EndValue();
 }
 
 template <typename TUnits>

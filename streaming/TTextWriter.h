@@ -47,6 +47,8 @@ private:
     void NewLine(int level);
     void Indent(int level);
     void AppendInteger(int64_t value);
+    void AppendIndex(int64_t index); // " [index]" after an object header or an item
+    template <typename TFloat> void WriteFloat(TFloat value, std::string_view suffix);
     template <typename TUnits>
     void WriteString(const TUnits& units, unsigned printableMax, int level);
     template <typename TUnits>

@@ -7,9 +7,8 @@ void TTreeWalker::Walk(const TStreamObject& root) {
         switch (frame.Kind) {
         case TFrameKind::Object: {
             const auto& object = *static_cast<const TStreamObject*>(frame.Node);
-            if (frame.Next < object.Properties.size()) {
-                Property(object.Properties[frame.Next++]);
-            } else if (frame.Next == object.Properties.size()) {
+            if (NextProperty(frame, object.Properties)) break;
+            if (frame.Next == object.Properties.size()) {
                 ++frame.Next;
                 handler_.EndProperties();
             } else if (frame.NextChild < object.Children.size()) {
@@ -43,10 +42,7 @@ void TTreeWalker::Walk(const TStreamObject& root) {
             break;
         }
         case TFrameKind::Item: {
-            const auto& item = *static_cast<const TStreamItem*>(frame.Node);
-            if (frame.Next < item.Properties.size()) {
-                Property(item.Properties[frame.Next++]);
-            } else {
+            if (!NextProperty(frame, static_cast<const TStreamItem*>(frame.Node)->Properties)) {
                 frames_.pop_back();
                 handler_.EndItem();
             }
@@ -61,9 +57,12 @@ void TTreeWalker::BeginObject(const TStreamObject& object) {
     frames_.push_back({TFrameKind::Object, &object});
 }
 
-void TTreeWalker::Property(const TStreamProperty& property) {
+bool TTreeWalker::NextProperty(TFrame& frame, const std::vector<TStreamProperty>& properties) {
+    if (frame.Next >= properties.size()) return false;
+    const TStreamProperty& property = properties[frame.Next++];
     handler_.BeginProperty(property.Name);
-    Value(property.Value);
+    Value(property.Value); // may push a frame: frame is not used again
+    return true;
 }
 
 void TTreeWalker::Value(const TStreamValue& value) {

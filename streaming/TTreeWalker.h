@@ -22,8 +22,9 @@ private:
     };
 
     void BeginObject(const TStreamObject& object);
-    // Writes one property; a list or collection value leaves a frame to continue with.
-    void Property(const TStreamProperty& property);
+    // Replays the frame's next property, if there is one left; a list or collection value
+    // leaves a frame of its own to continue with.
+    bool NextProperty(TFrame& frame, const std::vector<TStreamProperty>& properties);
     void Value(const TStreamValue& value);
 
     TStreamHandler& handler_;

@@ -43,6 +43,19 @@ void AppendUnitsOf(std::u16string& units, char32_t code) {
     }
 }
 
+// Calls take(code) for each character of text, as decode reads them; a byte that starts no
+// character stands for itself (Latin-1).
+template <typename TDecode, typename TTake>
+void ForEachCode(std::string_view text, TDecode decode, TTake take) {
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const unsigned char* start = p;
+        const char32_t code = decode(p, end);
+        take(code == kInvalidUtf8 ? *start : code);
+    }
+}
+
 } // namespace
 
 char32_t DecodeUtf8(const unsigned char*& p, const unsigned char* end) {
@@ -144,13 +157,7 @@ bool HasLoneSurrogate(std::string_view text) {
 std::string Wtf8ToUtf16Le(std::string_view text) {
     std::u16string units;
     units.reserve(text.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char* start = p;
-        const char32_t code = DecodeWtf8(p, end);
-        AppendUnitsOf(units, code == kInvalidUtf8 ? *start : code);
-    }
+    ForEachCode(text, DecodeWtf8, [&](char32_t code) { AppendUnitsOf(units, code); });
     std::string bytes;
     bytes.reserve(units.size() * 2);
     for (const char16_t unit : units) {
@@ -162,17 +169,7 @@ std::string Wtf8ToUtf16Le(std::string_view text) {
 
 void Utf8ToUnits(std::string_view text, std::u16string& units) {
     units.clear();
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        if (*p < 0x80) {
-            units.push_back(*p++);
-            continue;
-        }
-        const unsigned char* start = p;
-        const char32_t code = DecodeUtf8(p, end);
-        AppendUnitsOf(units, code == kInvalidUtf8 ? *start : code);
-    }
+    ForEachCode(text, DecodeUtf8, [&](char32_t code) { AppendUnitsOf(units, code); });
 }
 
 void Utf16LeToUnits(std::string_view bytes, std::u16string& units) {
@@ -212,13 +209,7 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
 std::string MendUtf8(std::string_view text) {
     std::string mended;
     mended.reserve(text.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const auto* end = p + text.size();
-    while (p < end) {
-        const unsigned char* start = p;
-        const char32_t code = DecodeUtf8(p, end);
-        AppendUtf8(mended, code == kInvalidUtf8 ? *start : code);
-    }
+    ForEachCode(text, DecodeUtf8, [&](char32_t code) { AppendUtf8(mended, code); });
     return mended;
 }
 
