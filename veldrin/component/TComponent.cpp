@@ -116,3 +116,7 @@ void TComponent::Free(TComponent* component) {
     component->Announce();
     delete component;
 }
+
+void TComponent::GetChildren(std::vector<TComponent*>&, const TComponent*) const {}
+
+void TComponent::SetParentComponent(TComponent*) {}

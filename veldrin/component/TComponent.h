@@ -53,6 +53,11 @@ public:
     // of components that join or leave this one.
     virtual void Notification(TComponent* component, TOperation operation);
 
+    // The objects written as this one's children in a file, in order: those owned by root.
+    virtual void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const;
+    // Reading a file: the object this one is nested in; controls take it as their parent.
+    virtual void SetParentComponent(TComponent* parent);
+
     // Destroys the component with everything it owns, announcing it first. Safe on nullptr.
     static void Free(TComponent* component);
     void Free() { Free(this); }

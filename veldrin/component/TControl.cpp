@@ -44,10 +44,14 @@ TMouseButton ButtonFromQt(Qt::MouseButton b) {
 const TClassInfo& TControl::StaticClass() {
     static const TClassInfo info = [] {
         TClassInfo c("TControl", &TComponent::StaticClass());
-        c.Int<TControl>("Left", &TControl::Left, &TControl::SetLeft);
-        c.Int<TControl>("Top", &TControl::Top, &TControl::SetTop);
-        c.Int<TControl>("Width", &TControl::Width, &TControl::SetWidth);
-        c.Int<TControl>("Height", &TControl::Height, &TControl::SetHeight);
+        // Pages of a page control take their bounds from it: theirs are not stored.
+        auto bounds = [](const TPersistent* o) {
+            return static_cast<const TControl*>(o)->IsBoundsStored();
+        };
+        c.Int<TControl>("Left", &TControl::Left, &TControl::SetLeft).Stored = bounds;
+        c.Int<TControl>("Top", &TControl::Top, &TControl::SetTop).Stored = bounds;
+        c.Int<TControl>("Width", &TControl::Width, &TControl::SetWidth).Stored = bounds;
+        c.Int<TControl>("Height", &TControl::Height, &TControl::SetHeight).Stored = bounds;
         return c;
     }();
     return info;
@@ -92,6 +96,10 @@ void TControl::SetParent(TWinControl* parent) {
         QWidget::setParent(nullptr);
         QWidget::setVisible(false);
     }
+}
+
+void TControl::SetParentComponent(TComponent* parent) {
+    if (auto* win = dynamic_cast<TWinControl*>(parent)) SetParent(win);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -332,6 +340,12 @@ void TWinControl::LowerControl(TControl* control) {
 
 void TWinControl::SyncStacking() {
     for (TControl* c : controls_) c->raise();
+}
+
+void TWinControl::GetChildren(std::vector<TComponent*>& children, const TComponent* root) const {
+    for (bool windowed : {false, true})
+        for (TControl* c : controls_)
+            if (c->IsWindowed() == windowed && c->Owner() == root) children.push_back(c);
 }
 
 void TWinControl::AlignControls() {

@@ -32,6 +32,7 @@ public:
     ~TControl() override;
 
     virtual bool IsWindowed() const = 0;
+    virtual bool IsBoundsStored() const { return true; }
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
@@ -89,6 +90,8 @@ public:
     // The parent's font or colour changed.
     void ParentFontChanged();
     void ParentColorChanged();
+
+    void SetParentComponent(TComponent* parent) override;
 
     static TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
 

@@ -59,7 +59,7 @@ void PopupMenu(TClassInfo& c) {
 }
 
 void ShowHint(TClassInfo& c) {
-    c.Bool<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint);
+    c.Bool<TControl>("ShowHint", &TControl::ShowHint, &TControl::SetShowHint, false);
 }
 
 void TabOrder(TClassInfo& c) {

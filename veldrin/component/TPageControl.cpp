@@ -69,6 +69,16 @@ void TPageControl::MovePage(TTabSheet* page, int index) {
     settingPage_ = false;
 }
 
+void TPageControl::GetChildren(std::vector<TComponent*>& children, const TComponent* root) const {
+    for (TControl* c : ControlList())
+        if (!c->IsWindowed() && c->Owner() == root) children.push_back(c);
+    for (int i = 0; i < PageCount(); ++i)
+        if (Pages(i)->Owner() == root) children.push_back(Pages(i));
+    for (TControl* c : ControlList())
+        if (c->IsWindowed() && !dynamic_cast<TTabSheet*>(c) && c->Owner() == root)
+            children.push_back(c);
+}
+
 void TPageControl::InsertControl(TControl* control) {
     auto* page = dynamic_cast<TTabSheet*>(control);
     if (!page) {

@@ -25,6 +25,8 @@ public:
     void MovePage(TTabSheet* page, int index);
     QTabWidget* TabWidget() const { return tabs_; }
 
+    // Sheets in page order, after any non-windowed control.
+    void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
     void InsertControl(TControl* control) override;
     void RemoveControl(TControl* control) override;
     // The sheet changed its caption.

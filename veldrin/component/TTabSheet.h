@@ -15,6 +15,7 @@ public:
     void SetPageControl(TPageControl* pageControl);
     int PageIndex() const;
     void SetPageIndex(int index);
+    bool IsBoundsStored() const override { return false; }
 
 protected:
     void CaptionChanged() override;

@@ -25,6 +25,8 @@ public:
     void RaiseControl(TControl* control);
     void LowerControl(TControl* control);
     void AlignControls();
+    // Non-windowed controls first, then windowed ones, each in stacking order from the bottom.
+    void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
 
 protected:
     void Destroying() override;

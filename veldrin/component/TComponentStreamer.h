@@ -1,0 +1,23 @@
+#pragma once
+
+#include "TStreamObject.h"
+
+class TComponent;
+
+// Live components to the object tree of the stream formats, and back.
+namespace TComponentStreamer {
+
+// The tree of root: its stored properties in declaration order, then the children its
+// GetChildren names, each with their own.
+TStreamObject WriteTree(const TComponent* root);
+
+// Reads a tree into root: the root's class name is ignored, its name and properties are applied
+// to root; every other object is created from its registered class, owned by root, nested in the
+// enclosing object. References are resolved once the whole tree exists, in file order, against
+// root's components, and against context's for a dotted name such as LogicForm.PopupMenu1; then
+// every object hears Loaded: root first, then each object after those nested in it.
+// Errors raise the reader's messages ("Class %s not found", "Error reading %s%s%s: %s" ...); the
+// objects created so far stay owned by root.
+void ReadTree(const TStreamObject& tree, TComponent* root, TComponent* context = nullptr);
+
+} // namespace TComponentStreamer
