@@ -13,9 +13,9 @@ constexpr uint16_t kResourceType = 10;
 constexpr uint16_t kResourceFlags = 0x1030;
 constexpr size_t kResourceNameMax = 63;
 
-void Put16(std::ostream& out, uint16_t value) {
-    out.put(static_cast<char>(value & 0xFF));
-    out.put(static_cast<char>(value >> 8));
+void AppendLittleEndian(std::string& bytes, uint32_t value, int count) {
+    for (int i = 0; i < count; ++i)
+        bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
 int ReadOrFail(std::istream& in) {
@@ -27,14 +27,15 @@ int ReadOrFail(std::istream& in) {
 } // namespace
 
 void WriteResourceHeader(std::ostream& out, std::string_view resourceName, uint32_t streamLength) {
-    out.put(static_cast<char>(kResourceHeaderMark));
-    Put16(out, kResourceType);
+    std::string header;
+    AppendLittleEndian(header, kResourceHeaderMark, 1);
+    AppendLittleEndian(header, kResourceType, 2);
     for (const char c : resourceName.substr(0, kResourceNameMax))
-        out.put(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
-    out.put('\0');
-    Put16(out, kResourceFlags);
-    for (int i = 0; i < 4; ++i)
-        out.put(static_cast<char>(streamLength >> (8 * i)));
+        header.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c);
+    header.push_back('\0');
+    AppendLittleEndian(header, kResourceFlags, 2);
+    AppendLittleEndian(header, streamLength, 4);
+    out.write(header.data(), static_cast<std::streamsize>(header.size()));
 }
 
 void WriteResourceFile(const std::string& path, const TStreamObject& root,

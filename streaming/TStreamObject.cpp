@@ -2,6 +2,8 @@
 
 #include "TTreeWalker.h"
 
+#include <algorithm>
+
 TStreamObject::TStreamObject(std::string className, std::string name)
     : ClassName(std::move(className)), Name(std::move(name)) {}
 
@@ -27,10 +29,10 @@ void TStreamObject::AddProperty(std::string name, TStreamValue value) {
 }
 
 const TStreamValue* TStreamObject::FindProperty(std::string_view name) const {
-    for (const TStreamProperty& property : Properties) {
-        if (property.Name == name) return &property.Value;
-    }
-    return nullptr;
+    const auto found =
+        std::find_if(Properties.begin(), Properties.end(),
+                     [&](const TStreamProperty& property) { return property.Name == name; });
+    return found == Properties.end() ? nullptr : &found->Value;
 }
 
 void TStreamObject::Accept(TStreamHandler& handler) const {

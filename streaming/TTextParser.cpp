@@ -67,7 +67,8 @@ bool ParseCurrency(const std::string& text, int64_t& value) {
     long double number = 0;
     if (!ParseWhole(text, number)) return false;
     const long double scaled = std::round(number * 10000);
-    if (!(scaled >= -0x1p63L && scaled < 0x1p63L)) return false;
+    constexpr long double kLimit = 9223372036854775808.0L; // 2 to the 63rd
+    if (!(scaled >= -kLimit && scaled < kLimit)) return false;
     value = static_cast<int64_t>(scaled);
     return true;
 }
