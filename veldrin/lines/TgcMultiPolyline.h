@@ -1,0 +1,115 @@
+#pragma once
+
+#include "TLogicLineDragObject.h"
+#include "TPopupMenu.h"
+#include "TWinControl.h"
+
+#include <QCursor>
+#include <QPoint>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class TLineDropTarget;
+class TLogicLine;
+class TPolyLine;
+
+// Where the host stands with a connect-drag of a wire end.
+enum TConnectDragState {
+    cdNone,     // no drag
+    cdPending,  // a press asked for one; it starts once the pointer has moved kDragThreshold
+    cdDragging, // the wire end follows the pointer; the release drops it
+};
+
+// The polyline host of a sheet: a non-windowed control filling the sheet's panel, under every
+// element, that draws all wires of the sheet and gives them the mouse. It tracks connect-drags of
+// wire ends itself and asks the control under the pointer (a TLineDropTarget) for the drop.
+class TgcMultiPolyline : public TGraphicControl {
+    V_DECLARE_CLASS(TgcMultiPolyline)
+public:
+    // The popup items, by position.
+    enum TPopupItem {
+        piAddPoint,
+        piDeletePoint,
+        piInvertOutput,
+        piSetOutputPriority,
+        piDisconnectInput,
+        piDeleteLogicElement,
+    };
+    static constexpr int kDragThreshold = 4;
+
+    explicit TgcMultiPolyline(TComponent* owner = nullptr);
+    ~TgcMultiPolyline() override;
+
+    bool SnapOn() const { return snapOn_; }
+    int GridSize() const { return gridSize_; }
+    bool DesignMode() const { return designMode_; }
+    void SetDesignMode(bool on);
+    const std::vector<TPolyLine*>& Lines() const { return lines_; }
+    TPopupMenu* PopupItems() const { return popup_.get(); }
+    QAction* PopupItem(TPopupItem item) const { return popup_->Items(item); }
+    int Unique() const { return unique_; }
+    void SetUnique(int v) { unique_ = v; }
+
+    int Snap(int v) const;
+    // A new logic line through the points (host coordinates), owned by the host's owner, or
+    // nullptr for fewer than two points. Callers give it its final name.
+    TLogicLine* CreateLine(const std::vector<QPoint>& points);
+    TPolyLine* SelectedLine() const;
+    // The largest X and the largest Y over every vertex (at least 0, 0).
+    QPoint MaxPointExtent() const;
+    // A file stores the lines inside their host, in the order of Lines.
+    void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
+
+    // Asked by a line during a press.
+    void BeginConnectDrag(int x, int y);
+    // The popup menu opens once the press has gone to every line, at most once per press; false
+    // when another line of this press has already asked.
+    bool RequestPopup(const QPoint& clientPos);
+
+    TConnectDragState DragState() const { return dragState_; }
+    const TLogicLineDragObject* DragObject() const { return dragObject_.get(); }
+
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void Paint(QPainter& canvas, const QRect& area) const;
+
+protected:
+    void Destroying() override;
+    void Notification(TComponent* component, TOperation operation) override;
+    void paintEvent(QPaintEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+
+private:
+    friend class TPolyLine;
+    void AddLine(TPolyLine* line);
+    void RemoveLine(TPolyLine* line);
+    bool Hosts(const TPolyLine* line) const;
+    void FreeLines();
+
+    void StartDrag();
+    void DragTo(int x, int y);
+    void Drop(int x, int y);
+    void EndDrag();
+    TLineDropTarget* DropTargetAt(int x, int y, QPoint& targetPos) const;
+
+    void AddPointClick();
+    void DeletePointClick();
+    // Runs a popup command of the selected logic line.
+    void ForSelectedLogicLine(void (TLogicLine::*command)());
+
+    bool snapOn_ = true;
+    int gridSize_ = 5;
+    bool designMode_ = true;
+    std::vector<TPolyLine*> lines_;
+    std::unique_ptr<TPopupMenu, TComponentDeleter> popup_;
+    int unique_ = 0;
+
+    bool popupRequested_ = false;
+    QPoint popupPos_;
+    TConnectDragState dragState_ = cdNone;
+    QPoint dragOrigin_;
+    std::unique_ptr<TLogicLineDragObject> dragObject_;
+    QCursor savedCursor_;
+};
