@@ -16,10 +16,10 @@ namespace {
 bool HasLongName(std::string_view text) {
     size_t run = 0;
     for (const char c : text) {
-        const bool nameChar = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                              c == '_' || c == '.';
+        const bool nameChar = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                              (c >= '0' && c <= '9') || c == '_' || c == '.';
         run = nameChar ? run + 1 : 0;
-        if (run >= 239) return true;
+        if (run > 255) return true;
     }
     return false;
 }

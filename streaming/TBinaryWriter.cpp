@@ -9,7 +9,6 @@
 namespace {
 
 constexpr size_t kShortStringMax = 255;
-constexpr size_t kBareClassNameMax = kPrefixMask - 1;
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -23,11 +22,12 @@ void TBinaryWriter::BeginObject(const TObjectHeader& header) {
     if (inList_.empty()) out_.Append(std::string_view(kSignature, sizeof kSignature));
     inList_.push_back(false);
     const uint8_t flags = header.Flags & 0x0F;
-    if (flags != 0) {
+    const size_t nameLength = std::min(header.ClassName.size(), kShortStringMax);
+    if (flags != 0 || nameLength == 0 || nameLength >= kPrefixMask) {
         out_.PutByte(kPrefixMask | flags);
         if (flags & kFlagChildPos) IntegerValue(header.Position);
     }
-    WriteShortString(header.ClassName, flags != 0 ? kShortStringMax : kBareClassNameMax);
+    WriteShortString(header.ClassName);
     WriteShortString(header.Name);
 }
 
@@ -153,8 +153,8 @@ void TBinaryWriter::EndCollection() {
     out_.PutByte(0);
 }
 
-void TBinaryWriter::WriteShortString(std::string_view text, size_t maxLength) {
-    text = text.substr(0, std::min(text.size(), maxLength));
+void TBinaryWriter::WriteShortString(std::string_view text) {
+    text = text.substr(0, std::min(text.size(), kShortStringMax));
     out_.PutByte(static_cast<uint8_t>(text.size()));
     out_.Append(text);
 }

@@ -9,10 +9,10 @@
 // identifiers as their own tags, ASCII strings as short or long strings and other text as UTF-8.
 // The signature goes out with the root object. Call Flush() on the buffer when done.
 //
-// Two cases the tags alone cannot tell apart are written so that they read back: Null directly
-// inside a list is written as a plain identifier (tag 0 would end the list), and the class name
-// of an object without a prefix is cut to 239 bytes (a longer one's length byte reads as a
-// prefix).
+// Cases the bytes alone cannot tell apart are written so that they read back: Null directly
+// inside a list is written as a plain identifier (tag 0 would end the list), and an object whose
+// class name is empty or 240 bytes or longer gets a prefix byte even without flags (its length
+// byte would read as the end of the object list or as a prefix).
 class TBinaryWriter : public TStreamHandler {
 public:
     explicit TBinaryWriter(TOutputBuffer& out) : out_(out) {}
@@ -39,7 +39,7 @@ public:
     void EndCollection() override;
 
 private:
-    void WriteShortString(std::string_view text, size_t maxLength = 255);
+    void WriteShortString(std::string_view text);
     void WriteLong(TValueTag tag, std::string_view data);
 
     TOutputBuffer& out_;

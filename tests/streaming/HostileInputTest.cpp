@@ -105,12 +105,6 @@ TEST(StreamHostileInput, HugeCountsAndLongTokens) {
     const std::string longName(100000, 'a');
     EXPECT_EQ(TextToBinary("object T V = " + longName + " end"),
               OnePropertyBinary(Bytes({7, 255}) + longName.substr(0, 255)));
-    // A class name's length byte must not look like a prefix: without one it is cut to 239.
-    const std::string longClass(250, 'C');
-    EXPECT_EQ(TextToBinary("object " + longClass + " end"),
-              "TPF0" + Bytes({239}) + longClass.substr(0, 239) + Bytes({0, 0, 0}));
-    EXPECT_EQ(TextToBinary("inline " + longClass + " end"),
-              "TPF0" + Bytes({0xF4, 250}) + longClass + Bytes({0, 0, 0}));
     EXPECT_EQ(MessageOf([] { TextToBinary("object T V = #" + std::string(100000, '9') + " end"); }),
               "Invalid string constant on line 1");
     EXPECT_EQ(MessageOf([] { TextToBinary("object T V = " + std::string(100000, '9') + " end"); }),

@@ -78,6 +78,23 @@ TEST(StreamObjectTree, WrittenTreeReadsBackAsTheSameStream) {
     EXPECT_EQ(WriteBinaryStream(read), binary);
 }
 
+TEST(StreamObjectTree, ClassNamesTheLengthByteAloneCannotCarry) {
+    // An empty name's length byte would end the object list, one of 240 or more would read as a
+    // prefix: both get a prefix byte without flags.
+    const std::string longClass(250, 'C');
+    TStreamObject root("T", "");
+    root.Children.emplace_back("", "Empty");
+    root.Children.emplace_back(longClass, "Long");
+    const std::string binary = WriteBinaryStream(root);
+    EXPECT_EQ(binary, "TPF0" + Bytes({1, 'T', 0, 0}) + Bytes({0xF0, 0, 5}) + "Empty" +
+                          Bytes({0, 0}) + Bytes({0xF0, 250}) + longClass + Bytes({4}) + "Long" +
+                          Bytes({0, 0, 0}));
+    const TStreamObject read = ReadBinaryStream(binary);
+    ASSERT_EQ(read.Children.size(), 2u);
+    EXPECT_EQ(read.Children[1].ClassName, longClass);
+    EXPECT_EQ(WriteBinaryStream(read), binary);
+}
+
 TEST(StreamObjectTree, StringsReadAsUtf8WhateverTheirTag) {
     const std::pair<std::string, std::string> cases[] = {
         {Bytes({6, 2, 'A', 0xE9}), "A\xC3\xA9"}, // one byte a character
