@@ -6,6 +6,7 @@
 #include "TPopupMenu.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
+#include "TgcMultiPolyline.h"
 #include "TestPrompter.h"
 
 #include <QAction>

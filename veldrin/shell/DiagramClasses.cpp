@@ -1,5 +1,9 @@
 #include "DiagramClasses.h"
 
+#include "RegisterPolylineClasses.h"
+#include "TLogicLine.h"
+#include "ValueEditors.h"
+
 #include "TClassRegistry.h"
 #include "TLogicTitle.h"
 #include "TPageControl.h"
@@ -13,6 +17,9 @@ void RegisterDiagramClasses() {
     RegisterClasses({&TShape::StaticClass(), &TTabSheet::StaticClass(),
                      &TPageControl::StaticClass(), &TScrollBox::StaticClass(),
                      &TPanel::StaticClass()});
+    // Polylines; a line asks for its priority through the value editor.
+    RegisterPolylineClasses();
+    TLogicLine::SetPriorityEditor(&EditPriority);
     // Title and descriptions.
     RegisterClasses({&TLogicTitle::StaticClass()});
 }

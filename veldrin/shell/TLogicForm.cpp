@@ -10,6 +10,7 @@
 #include "TPrompter.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
+#include "TgcMultiPolyline.h"
 
 #include <QAction>
 #include <QDir>
@@ -71,7 +72,7 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
     clientArea_ = new QWidget(this);
     clientArea_->installEventFilter(this);
     setCentralWidget(clientArea_);
-    CreatePageControl();
+    CreatePageControl(true);
     TAppContext::InstallLogicMode([this] { return LogicMode; });
     TAppContext::InstallStatusText([this](int panel, const QString& text) { SetStatusPanelText(panel, text); },
                                    [this](int panel) { return StatusPanelText(panel); });
@@ -111,11 +112,11 @@ QAction* TLogicForm::AddAction(const QString& name, const QString& category, con
 void TLogicForm::CreateActions() {
     using F = TLogicForm;
     const QKeySequence none;
-    AddAction("FileNew", "File", "&New...", "Create new KDG", none, 34, nullptr);
-    AddAction("FileOpen1", "File", "&Open...", "Open|Open a file", QKeySequence("Ctrl+O"), 7, nullptr);
-    AddAction("FileSave1", "File", "&Save", "Save|Save current file", QKeySequence("Ctrl+S"), 8, nullptr);
+    AddAction("FileNew", "File", "&New...", "Create new KDG", none, 34, &F::FileNewExecute);
+    AddAction("FileOpen1", "File", "&Open...", "Open|Open a file", QKeySequence("Ctrl+O"), 7, &F::FileOpen1Execute);
+    AddAction("FileSave1", "File", "&Save", "Save|Save current file", QKeySequence("Ctrl+S"), 8, &F::FileSave1Execute);
     AddAction("FileSaveAs1", "File", "Save &As...", "Save As|Save current file with different name",
-              QKeySequence("Ctrl+A"), kNoPicture, nullptr);
+              QKeySequence("Ctrl+A"), kNoPicture, &F::FileSaveAs1Execute);
     AddAction("FileLogicMode", "File", "&Run", "Hint dynamically set", QKeySequence("Ctrl+R"), 29,
               &F::FileLogicModeExecute);
     AddAction("FilePrint", "File", "&Print sheet", "Print current sheet to extents of printer page.",
@@ -143,12 +144,12 @@ void TLogicForm::CreateActions() {
     AddAction("LogicAddMemo", "Logic", "Add &MEMO", "Add description Text to logic", none, 24, nullptr);
     AddAction("SheetNew", "Sheet", "&New Sheet", "New Sheet|Create a new logic sheet",
               QKeySequence("Ctrl+N"), 6, &F::SheetNewExecute);
-    AddAction("SheetRename", "Sheet", "&Rename sheet", "Rename current sheet", none, kNoPicture, nullptr);
+    AddAction("SheetRename", "Sheet", "&Rename sheet", "Rename current sheet", none, kNoPicture, &F::SheetRenameExecute);
     AddAction("SheetResize", "Sheet", "&Resize sheet", "Resize (shrink or enlarge) current sheet", none,
               10, nullptr);
-    AddAction("SheetDelete", "Sheet", "&Delete sheet", "Delete current sheet", none, 5, nullptr);
+    AddAction("SheetDelete", "Sheet", "&Delete sheet", "Delete current sheet", none, 5, &F::SheetDeleteExecute);
     AddAction("SheetEditCaption", "Sheet", "&Edit main caption", "Edit KDG Main Caption", none, 24,
-              nullptr);
+              &F::SheetEditCaptionExecute);
     AddAction("HelpShow", "Help", "&Show help file", "Show help file", none, kNoPicture,
               &F::HelpShowExecute);
     AddAction("HelpAbout", "Help", "&About...",
@@ -304,17 +305,19 @@ void TLogicForm::LayoutPageControl() {
         PageControl1->SetBounds(0, 0, clientArea_->width(), clientArea_->height());
 }
 
-void TLogicForm::CreatePageControl() {
+void TLogicForm::CreatePageControl(bool ownFont) {
     TComponent::Free(PageControl1);
     PageControl1 = nullptr;
     CurrentScrollBox = nullptr;
     CurrentLogicPanel = nullptr;
     CurrentMultiPolyline = nullptr;
+    fallbackCount_ = 0;
     auto* pages = new TPageControl(this);
     pages->SetName("PageControl1");
     pages->QWidget::setParent(clientArea_);
     pages->SetAlign(alClient);
     pages->SetTabOrder(2);
+    pages->SetParentFont(!ownFont);
     pages->SetVisible(true);
     pages->show();
     PageControl1 = pages;
@@ -327,6 +330,17 @@ void TLogicForm::ConnectPageControl() {
 }
 
 QString TLogicForm::NextComponentName(const QString& base) {
+    if (!LogicCounter) {
+        // A diagram opened without its title: continue past every number its names carry.
+        if (fallbackCount_ == 0 && PageControl1)
+            for (TComponent* c : PageControl1->ComponentList()) {
+                const QString name = c->Name();
+                int digits = 0;
+                while (digits < name.size() && name[name.size() - 1 - digits].isDigit()) ++digits;
+                fallbackCount_ = std::max(fallbackCount_, name.right(digits).toInt());
+            }
+        return base + QString::number(++fallbackCount_);
+    }
     LogicCounter->SetCount(LogicCounter->Count() + 1);
     return base + QString::number(LogicCounter->Count());
 }
@@ -380,14 +394,10 @@ void TLogicForm::SheetNewExecute() {
     panel->SetPopupMenu(PopupMenu1);
     panel->SetTabOrder(0);
 
-    if (const TClassInfo* hostClass = GetClass("TgcMultiPolyline")) {
-        auto* host = dynamic_cast<TControl*>(hostClass->Create(PageControl1));
-        if (host) {
-            host->SetParent(panel);
-            host->SetName(NextComponentName("MultiPolyline"));
-            host->SetAlign(alClient);
-        }
-    }
+    auto* host = new TgcMultiPolyline(PageControl1);
+    host->SetParent(panel);
+    host->SetName(NextComponentName("MultiPolyline"));
+    host->SetAlign(alClient);
     PageControl1Change();
 }
 
@@ -408,8 +418,7 @@ void TLogicForm::PageControl1Change() {
             if (!panel) continue;
             CurrentLogicPanel = panel;
             for (TControl* hc : panel->ControlList())
-                if (hc->ClassInfo().InheritsFrom(QStringLiteral("TgcMultiPolyline")))
-                    CurrentMultiPolyline = hc;
+                if (auto* host = dynamic_cast<TgcMultiPolyline*>(hc)) CurrentMultiPolyline = host;
         }
     }
 }
@@ -440,9 +449,10 @@ void TLogicForm::SetLogicMode(TLogicMode mode) {
 }
 
 void TLogicForm::TellLogicMode(TComponent* component, TLogicMode mode) {
-    // Hosts and element families join here as they are built.
-    (void)component;
-    (void)mode;
+    if (auto* host = dynamic_cast<TgcMultiPolyline*>(component)) {
+        host->SetDesignMode(mode == lmDesign);
+        return;
+    }
 }
 
 void TLogicForm::FormCreate() {

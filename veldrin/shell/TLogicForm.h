@@ -17,6 +17,7 @@ class TPanel;
 class TPopupMenu;
 class TScrollBox;
 class TControl;
+class TgcMultiPolyline;
 
 // The diagram window: actions, menus, toolbar, status bar and the page control that owns the
 // whole diagram. It is also the component "LogicForm" that diagram files refer to
@@ -35,7 +36,7 @@ public:
     TLogicTitle* LogicCounter = nullptr;
     TScrollBox* CurrentScrollBox = nullptr;
     TPanel* CurrentLogicPanel = nullptr;
-    TControl* CurrentMultiPolyline = nullptr;
+    TgcMultiPolyline* CurrentMultiPolyline = nullptr;
     TPopupMenu* PopupMenu1 = nullptr;
 
     QAction* Action(const QString& name) const;
@@ -61,8 +62,24 @@ public:
     void HelpShowExecute();
     void HelpInspectObjectsExecute();
 
-    // Replaces the page control by a new, empty one named "PageControl1".
-    void CreatePageControl();
+    // Sheet commands.
+    void SheetRenameExecute();
+    void SheetDeleteExecute();
+    void SheetEditCaptionExecute();
+
+    // Diagram files.
+    void FileNewExecute();
+    void FileOpen1Execute();
+    void FileSave1Execute();
+    void FileSaveAs1Execute();
+    void WriteDiagram();
+    void ReadDiagram();
+    void RecoverAfterFailedOpen();
+    void RestoreTitle();
+
+    // Replaces the page control by a new, empty one named "PageControl1", with a font of its own
+    // or the window's.
+    void CreatePageControl(bool ownFont);
     // Folders the file dialogs start in.
     QString OpenDialogFolder;
     QString SaveDialogFolder;
@@ -84,6 +101,8 @@ private:
     void LayoutPageControl();
     void TellLogicMode(TComponent* component, TLogicMode mode);
 
+    // Names new objects while the diagram has no title: past every number in use.
+    int fallbackCount_ = 0;
     QHash<QString, QAction*> actions_;
     QStringList actionOrder_;
     QList<QMenu*> menus_;

@@ -1,0 +1,189 @@
+#include "CommandRunner.h"
+#include "DiagramClasses.h"
+#include "TLogicForm.h"
+#include "TLogicTitle.h"
+#include "TPageControl.h"
+#include "TPanel.h"
+#include "TTabSheet.h"
+#include "TestPrompter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class DiagramFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterDiagramClasses();
+        ASSERT_TRUE(dir.isValid());
+        form = std::make_unique<TLogicForm>();
+        form->show();
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray Read(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void Write(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QStringList OwnedNames() const {
+        QStringList names;
+        for (TComponent* c : form->PageControl1->ComponentList()) names << c->Name();
+        return names;
+    }
+    void SaveAs(const QString& path) {
+        TestPrompter().ExpectSaveFile(path);
+        EXPECT_TRUE(RunCommand([&] { form->Action("FileSaveAs1")->trigger(); }));
+    }
+    void Open(const QString& path) {
+        TestPrompter().ExpectOpenFile(path);
+        form->Action("FileOpen1")->trigger();
+    }
+    // The diagram a failed open leaves: one sheet "Main" with a fresh title.
+    void ExpectFreshDiagram() {
+        EXPECT_EQ(form->FileName, "Untitled.txt");
+        ASSERT_EQ(form->PageControl1->PageCount(), 1);
+        EXPECT_EQ(form->PageControl1->ActivePage()->Caption(), "Main");
+        ASSERT_NE(form->LogicCounter, nullptr);
+        EXPECT_EQ(form->LogicCounter->Parent(), form->CurrentLogicPanel);
+        EXPECT_EQ(form->CurrentLogicPanel->Name(), "LogicPanel3");
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<TLogicForm> form;
+};
+
+TEST_F(DiagramFiles, SaveWritesTheTextAndItsBinaryCopyAndOpenRestoresThem) {
+    form->Action("SheetNew")->trigger();
+    const QString path = Path("plant.txt");
+    SaveAs(path);
+    EXPECT_EQ(form->StatusPanelText(1), "plant.txt");
+    const QByteArray text = Read(path);
+    EXPECT_TRUE(text.startsWith("object PageControl1: TPageControl\r\n"));
+    EXPECT_TRUE(text.contains("  Font.Name = 'MS Sans Serif'\r\n  Font.Style = []\r\n  ParentFont = False\r\n"));
+    EXPECT_TRUE(text.contains("PopupMenu = LogicForm.PopupMenu1\r\n"));
+    EXPECT_TRUE(text.contains("object LogicCounter: TLogicTitle\r\n"));
+    EXPECT_TRUE(text.contains("Count = 8\r\n"));
+    EXPECT_TRUE(text.contains("Version = '2.28'\r\n"));
+    const QByteArray copy = Read(Path("SavedLogic.kdg"));
+    ASSERT_FALSE(copy.isEmpty());
+    EXPECT_EQ(uint8_t(copy[0]), 0xFF);
+    EXPECT_TRUE(copy.contains("TPAGECONTROL"));
+
+    TestPrompter().ExpectMessage(mbNo);
+    form->Action("FileNew")->trigger();
+    EXPECT_EQ(OwnedNames().join(","), "LogicCounter,TabSheet1,ScrollBox2,LogicPanel3,MultiPolyline4");
+
+    Open(path);
+    EXPECT_EQ(form->FileName, path);
+    EXPECT_EQ(form->PageControl1->PageCount(), 2);
+    ASSERT_NE(form->LogicCounter, nullptr);
+    EXPECT_EQ(form->LogicCounter->Count(), 8);
+    EXPECT_EQ(form->NextComponentName("TabSheet"), "TabSheet9");
+    EXPECT_FALSE(QFile::exists(Path("SavedLogicTemp.kdg")));
+    // Saving again writes the same bytes.
+    form->LogicCounter->SetCount(8);
+    form->Action("FileSave1")->trigger();
+    EXPECT_EQ(Read(path), text);
+
+    // The binary copy opens through "All Files" and gives the same diagram.
+    Open(Path("SavedLogic.kdg"));
+    EXPECT_EQ(form->PageControl1->PageCount(), 2);
+    EXPECT_EQ(form->LogicCounter->Count(), 8);
+}
+
+TEST_F(DiagramFiles, FailedOpensShowTheirMessageAndLeaveAFreshDiagram) {
+    SaveAs(Path("good.txt"));
+    QByteArray text = Read(Path("good.txt"));
+    Write(Path("upper.TXT"), text);
+    QByteArray badProperty = text;
+    badProperty.replace("  Caption = 'Main'\r\n", "  Caption = 'Main'\r\n  Colour = 3\r\n");
+    Write(Path("property.txt"), badProperty);
+    Write(Path("syntax.txt"), "object PageControl1: TPageControl\r\n  Left = \r\n");
+
+    struct Case {
+        const char* file;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"upper.TXT", "Invalid stream format"},
+        {"property.txt",
+         "Error reading veldrin file: Error reading TabSheet1.Colour: Property Colour does not exist"},
+        {"missing.txt", "Error reading logic file: Cannot open file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TestPrompter().ExpectOpenFile(Path(c.file));
+        TestPrompter().ExpectMessage(mbAbort);
+        form->Action("FileOpen1")->trigger();
+        const TQuestion& q = TestPrompter().LastQuestion();
+        EXPECT_TRUE(q.prompt.startsWith(c.message)) << q.prompt.toStdString();
+        EXPECT_EQ(q.type, mtError);
+        EXPECT_EQ(q.buttons, TMsgDlgButtons(mbAbort));
+        ExpectFreshDiagram();
+        EXPECT_FALSE(QFile::exists(Path("SavedLogicTemp.kdg")));
+    }
+    TestPrompter().ExpectOpenFile(Path("syntax.txt"));
+    TestPrompter().ExpectMessage(mbAbort);
+    form->Action("FileOpen1")->trigger();
+    EXPECT_TRUE(TestPrompter().LastQuestion().prompt.startsWith("Error reading logic file: "));
+
+    // After a failed open the sheet references still follow the sheet shown.
+    form->Action("SheetNew")->trigger();
+    form->PageControl1->SetActivePageIndex(0);
+    form->PageControl1Change();
+    EXPECT_EQ(form->CurrentLogicPanel->Name(), "LogicPanel3");
+}
+
+TEST_F(DiagramFiles, ADiagramWithoutTitleSaysSoAndNewNamesStayUnique) {
+    SaveAs(Path("titled.txt"));
+    QByteArray text = Read(Path("titled.txt"));
+    const int start = text.indexOf("        object LogicCounter: TLogicTitle");
+    const int end = text.indexOf("        end\r\n", start) + int(strlen("        end\r\n"));
+    ASSERT_GT(start, 0);
+    text.remove(start, end - start);
+    Write(Path("untitled.txt"), text);
+
+    TestPrompter().ExpectOpenFile(Path("untitled.txt"));
+    TestPrompter().ExpectMessage(mbOK);
+    form->Action("FileOpen1")->trigger();
+    EXPECT_EQ(TestPrompter().LastQuestion().prompt, "LogicCounter not restored.");
+    EXPECT_EQ(form->LogicCounter, nullptr);
+    form->Action("SheetNew")->trigger();
+    EXPECT_EQ(OwnedNames().join(","),
+              "TabSheet1,ScrollBox2,LogicPanel3,MultiPolyline4,"
+              "TabSheet5,ScrollBox6,LogicPanel7,MultiPolyline8");
+}
+
+TEST_F(DiagramFiles, SaveWithoutANameAsksAndCancellingWritesNothing) {
+    TestPrompter().ExpectCancel(TQuestionKind::SaveFile);
+    form->Action("FileSave1")->trigger();
+    EXPECT_EQ(form->FileName, "Untitled.txt");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(DiagramFiles, AFailedSaveReportsAndKeepsThePreviousFile) {
+    const QString path = Path("kept.txt");
+    SaveAs(path);
+    const QByteArray before = Read(path);
+    form->Action("SheetNew")->trigger();
+    // A folder where the text file should go makes the save fail.
+    QDir(dir.path()).mkdir("blocked.txt");
+    TestPrompter().ExpectSaveFile(Path("blocked.txt"));
+    TestPrompter().ExpectMessage(mbOK);
+    EXPECT_FALSE(RunCommand([&] { form->FileSaveAs1Execute(); }));
+    EXPECT_TRUE(TestPrompter().LastQuestion().prompt.startsWith("Cannot create file"));
+    EXPECT_EQ(form->PageControl1->PageCount(), 2);
+    EXPECT_EQ(Read(path), before);
+}
+
+} // namespace
