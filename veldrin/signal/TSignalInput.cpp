@@ -7,6 +7,10 @@
 TSignalInput::TSignalInput(TSignalNode& owner, int inputNo, int depthLimit)
     : owner_(owner), inputNo_(inputNo), depthLimit_(depthLimit) {}
 
+TSignalInput::~TSignalInput() {
+    if (source_) source_->RemoveConsumer(&owner_, this);
+}
+
 void TSignalInput::InputChanged(bool value, bool force) {
     TPropagation::Deliver(*this, value, force);
 }

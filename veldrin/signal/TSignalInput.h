@@ -15,6 +15,8 @@ class TSignalInput {
 public:
     // depthLimit 0 means no limit.
     explicit TSignalInput(TSignalNode& owner, int inputNo = 0, int depthLimit = kInputDepthLimit);
+    // An input still bound leaves its source quietly.
+    ~TSignalInput();
     TSignalInput(const TSignalInput&) = delete;
     TSignalInput& operator=(const TSignalInput&) = delete;
 

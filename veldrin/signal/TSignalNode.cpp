@@ -10,7 +10,12 @@ TSignalNode::TOutputObserver& Observer() {
 }
 } // namespace
 
-TSignalNode::~TSignalNode() = default;
+TSignalNode::~TSignalNode() {
+    // Consumers that were never told this node went away must not call it again.
+    for (int i = 0; i < events_.Count(); ++i)
+        if (TSignalInput* input = events_.Items(i).StateHandler; input && input->Source() == this)
+            input->DropSource();
+}
 
 void TSignalNode::SetOutputObserver(TOutputObserver observer) {
     Observer() = std::move(observer);

@@ -1,0 +1,45 @@
+#include "TLogicUnaryOp.h"
+
+#include "TLogicLine.h"
+#include "TPrompter.h"
+
+#include <new>
+
+const TClassInfo& TLogicUnaryOp::StaticClass() {
+    static const TClassInfo info = [] {
+        TClassInfo c("TLogicUnaryOp", &TLogicElement::StaticClass());
+        c.Ref<TLogicUnaryOp, TComponent>("LogicInputSource", &TLogicLine::StaticClass(),
+                                         &TLogicUnaryOp::LogicInputSource,
+                                         &TLogicUnaryOp::SetLogicInputSource);
+        return c;
+    }();
+    return info;
+}
+
+TLogicUnaryOp::TLogicUnaryOp(TComponent* owner) : TLogicElement(owner) {}
+
+QPoint TLogicUnaryOp::InputPoint(int) const {
+    return {Left(), Top() + Height() / 2};
+}
+
+void TLogicUnaryOp::ModeChanged() {
+    TLogicElement::ModeChanged();
+    update(); // the input switch looks different in the two modes
+}
+
+void TLogicUnaryOp::SetStateColors(bool state) {
+    TLogicElement::SetStateColors(state);
+    darkColor_ = state ? clGreen : clMaroon;
+    faceColor_ = state ? kSoftGreen : kSoftRed;
+}
+
+void TLogicUnaryOp::UnbindInputsOnDestroy() {
+    try {
+        SetLogicInputSource(nullptr);
+    } catch (const std::bad_alloc& e) {
+        Prompter().MessageDlg(QStringLiteral("Trapped exception: ") + QString::fromUtf8(e.what()),
+                              mtInformation, mbOK);
+    } catch (...) {
+        // The element goes away whatever its line does.
+    }
+}
