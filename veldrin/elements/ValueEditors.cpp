@@ -5,7 +5,6 @@
 
 #include <optional>
 
-namespace {
 std::optional<int> ToInt32(const QString& text) {
     // Leading blanks and a "$" hexadecimal form are accepted, as number fields always have.
     QString t = text;
@@ -20,6 +19,7 @@ std::optional<int> ToInt32(const QString& text) {
     return int(v);
 }
 
+namespace {
 int EditInteger(const TComponent* object, int value, const QString& caption,
                 const QString& what) {
     if (!object) return value;

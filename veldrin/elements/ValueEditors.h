@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class TComponent;
 class TControl;
@@ -10,6 +11,8 @@ class TControl;
 // object to edit, the value comes back unchanged and nothing is shown.
 QString EditDescription(const TComponent* control, const QString& text);
 QString EditHint(const TComponent* control, const QString& hint);
+// The 32-bit integer a number field accepts (leading blanks, a "$" hexadecimal form), or nothing.
+std::optional<int> ToInt32(const QString& text);
 // Integer editors: an answer that is not a 32-bit integer keeps the old value, silently.
 int EditWidth(const TComponent* description, int width);
 int EditPriority(const TComponent* component, int priority);
