@@ -5,6 +5,7 @@
 #include "TResizeDlg.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     RegisterDiagramClasses();
@@ -17,5 +18,8 @@ int main(int argc, char** argv) {
     THelpText helpText(&logicForm);
     TResizeDlg resizeDlg(&logicForm);
     logicForm.show();
+    // For start-up timing from outside: leave as soon as the window has been shown.
+    if (qEnvironmentVariableIsSet("VELDRIN_QUIT_WHEN_SHOWN"))
+        QTimer::singleShot(0, &app, [&] { QApplication::quit(); });
     return QApplication::exec();
 }

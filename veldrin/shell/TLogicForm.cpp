@@ -1,6 +1,7 @@
 #include "TLogicForm.h"
 
 #include "CommandRunner.h"
+#include "LogicModes.h"
 #include "TActionPictures.h"
 #include "TClassRegistry.h"
 #include "TLogicTitle.h"
@@ -124,24 +125,24 @@ void TLogicForm::CreateActions() {
     AddAction("FileExit1", "File", "E&xit", "Exit|Exit application", QKeySequence("Ctrl+X"),
               kNoPicture, &F::FileExit1Execute);
     AddAction("LogicAddInput", "Logic", "Add maintained &INPUT switch", "Add a maintained input SWITCH",
-              none, 25, nullptr);
-    AddAction("LogicAddAnd", "Logic", "Add &AND", "Add an AND gate", none, 17, nullptr);
-    AddAction("LogicAddOr", "Logic", "Add &OR", "Add an OR gate", none, 21, nullptr);
-    AddAction("LogicAddSetReset", "Logic", "Add SE&T-RESET", "Add a SET-RESET flip-flop", none, 22, nullptr);
-    AddAction("LogicAddOneShot", "Logic", "Add O&NE SHOT", "Add a ONE-SHOT", none, 20, nullptr);
-    AddAction("LogicAddDelay", "Logic", "Add On/Off &DELAY", "Add a DELAY on/off timer", none, 27, nullptr);
-    AddAction("LogicAddLine", "Logic", "Add logic &LINE", "Add a connecting LINE", none, 18, nullptr);
+              none, 25, &F::LogicAddInputExecute);
+    AddAction("LogicAddAnd", "Logic", "Add &AND", "Add an AND gate", none, 17, &F::LogicAddAndExecute);
+    AddAction("LogicAddOr", "Logic", "Add &OR", "Add an OR gate", none, 21, &F::LogicAddOrExecute);
+    AddAction("LogicAddSetReset", "Logic", "Add SE&T-RESET", "Add a SET-RESET flip-flop", none, 22, &F::LogicAddSetResetExecute);
+    AddAction("LogicAddOneShot", "Logic", "Add O&NE SHOT", "Add a ONE-SHOT", none, 20, &F::LogicAddOneShotExecute);
+    AddAction("LogicAddDelay", "Logic", "Add On/Off &DELAY", "Add a DELAY on/off timer", none, 27, &F::LogicAddDelayExecute);
+    AddAction("LogicAddLine", "Logic", "Add logic &LINE", "Add a connecting LINE", none, 18, &F::LogicAddLineExecute);
     AddAction("LogicAddAnyM", "Logic", "Add &Voting MooN (any M inputs)",
-              "Add a VOTING MooN gate (Any M out of N inputs)", none, 33, nullptr);
+              "Add a VOTING MooN gate (Any M out of N inputs)", none, 33, &F::LogicAddAnyMExecute);
     AddAction("LogicAddConnSource", "Logic", "Add &SENDING connector", "Add a SENDING connector", none,
-              32, nullptr);
+              32, &F::LogicAddConnSourceExecute);
     AddAction("LogicAddConnSink", "Logic", "Add &RECEIVING connector", "Add a RECEIVING connector",
-              none, 31, nullptr);
+              none, 31, &F::LogicAddConnSinkExecute);
     AddAction("LogicAddPushBtn", "Logic", "Add &PUSHBUTTON input switch",
-              "Add a momentary input PUSHBUTTON", none, 26, nullptr);
+              "Add a momentary input PUSHBUTTON", none, 26, &F::LogicAddPushBtnExecute);
     AddAction("LogicAddNot", "Logic", "Add &NOT", "Add a NOT inverter (try inverting logic I/O gate first)",
-              none, 19, nullptr);
-    AddAction("LogicAddMemo", "Logic", "Add &MEMO", "Add description Text to logic", none, 24, nullptr);
+              none, 19, &F::LogicAddNotExecute);
+    AddAction("LogicAddMemo", "Logic", "Add &MEMO", "Add description Text to logic", none, 24, &F::LogicAddMemoExecute);
     AddAction("SheetNew", "Sheet", "&New Sheet", "New Sheet|Create a new logic sheet",
               QKeySequence("Ctrl+N"), 6, &F::SheetNewExecute);
     AddAction("SheetRename", "Sheet", "&Rename sheet", "Rename current sheet", none, kNoPicture, &F::SheetRenameExecute);
@@ -443,16 +444,8 @@ void TLogicForm::FileLogicModeExecute() {
 void TLogicForm::SetLogicMode(TLogicMode mode) {
     if (mode == LogicMode) return;
     LogicMode = mode;
-    const std::vector<TComponent*> objects = PageControl1->ComponentList();
-    for (TComponent* c : objects) TellLogicMode(c, mode);
+    TellDiagramLogicMode(PageControl1, mode);
     for (const QString& name : kModeActions) Action(name)->setEnabled(mode == lmDesign);
-}
-
-void TLogicForm::TellLogicMode(TComponent* component, TLogicMode mode) {
-    if (auto* host = dynamic_cast<TgcMultiPolyline*>(component)) {
-        host->SetDesignMode(mode == lmDesign);
-        return;
-    }
 }
 
 void TLogicForm::FormCreate() {

@@ -18,6 +18,7 @@ class TPopupMenu;
 class TScrollBox;
 class TControl;
 class TgcMultiPolyline;
+class TLogicLine;
 
 // The diagram window: actions, menus, toolbar, status bar and the page control that owns the
 // whole diagram. It is also the component "LogicForm" that diagram files refer to
@@ -62,6 +63,21 @@ public:
     void HelpShowExecute();
     void HelpInspectObjectsExecute();
 
+    // Placement.
+    void LogicAddInputExecute();
+    void LogicAddPushBtnExecute();
+    void LogicAddNotExecute();
+    void LogicAddOneShotExecute();
+    void LogicAddDelayExecute();
+    void LogicAddSetResetExecute();
+    void LogicAddAndExecute();
+    void LogicAddOrExecute();
+    void LogicAddAnyMExecute();
+    void LogicAddConnSinkExecute();
+    void LogicAddConnSourceExecute();
+    void LogicAddMemoExecute();
+    void LogicAddLineExecute();
+
     // Sheet commands.
     void SheetRenameExecute();
     void SheetDeleteExecute();
@@ -98,8 +114,13 @@ private:
                        const QString& hint, const QKeySequence& shortcut, int picture,
                        void (TLogicForm::*handler)());
     void ConnectPageControl();
+    QPoint SnappedScrollPosition() const;
+    // Creates an element of the class on the active sheet, names it, sets one property, places it
+    // in from the visible corner and, when asked, gives it a line stub on its output.
+    TControl* AddElement(const QString& className, const QString& baseName,
+                         const QString& property, const QString& value, bool outputLine);
+    TLogicLine* AddLogicLine();
     void LayoutPageControl();
-    void TellLogicMode(TComponent* component, TLogicMode mode);
 
     // Names new objects while the diagram has no title: past every number in use.
     int fallbackCount_ = 0;

@@ -1,0 +1,3 @@
+#include "TScriptRunner.h"
+
+int main(int argc, char** argv) { return TScriptRunner::Main(argc, argv); }
