@@ -21,12 +21,6 @@ class TTestNot : public TLogicUnaryOp {
 public:
     explicit TTestNot(TComponent* owner = nullptr) : TLogicUnaryOp(owner) {
         SetBounds(50, 50, 10, 10);
-        AddPopupItem(
-            "Disconnect Input", [this] { DisconnectInputClick(); }, true);
-        AddPopupItem(
-            "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-        AddPopupItem(
-            "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
     }
     int evaluations = 0;
     bool Evaluate(bool v) override {
@@ -34,7 +28,6 @@ public:
         return !v;
     }
     bool RecordsInputs() const override { return false; }
-    using TLogicElement::PopupItem;
 };
 
 // A buffer that records its input, with every shared command on its menu.
@@ -54,9 +47,16 @@ public:
             "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
     }
     QStringList received;
+    int paints = 0;
     bool Evaluate(bool v) override {
         received << (v ? "1" : "0");
         return Input(0).Record(v);
+    }
+
+protected:
+    void Paint(QPainter& canvas) override {
+        ++paints;
+        TLogicUnaryOp::Paint(canvas);
     }
 };
 

@@ -11,8 +11,4 @@ const TClassInfo& TLogicConnect::StaticClass() {
     return info;
 }
 
-TLogicConnect::TLogicConnect(TComponent* owner) : TLogicElement(owner) {}
-
-QPoint TLogicConnect::InputPoint(int) const {
-    return {Left(), Top() + Height() / 2};
-}
+TLogicConnect::TLogicConnect(TComponent* owner) : TSingleInputElement(owner) {}

@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPointer>
 
 namespace {
 // Menus whose element was freed by one of their own commands; they may still be on the call
@@ -61,7 +62,7 @@ TLogicElement::TLogicElement(TComponent* owner) : TWinControl(owner) {
 }
 
 TLogicElement::~TLogicElement() {
-    if (destroyedFlag_) *destroyedFlag_ = true;
+    // A menu whose command freed its element is still showing: it goes later.
     if (inPopupCommand_ && popup_) Graveyard().push_back(std::move(popup_));
 }
 
@@ -303,18 +304,15 @@ void TLogicElement::contextMenuEvent(QContextMenuEvent* e) {
 
 void TLogicElement::RunPopupCommand(const std::function<void()>& command) {
     Graveyard().clear(); // no earlier menu is still showing now
-    bool destroyed = false;
-    destroyedFlag_ = &destroyed;
+    const QPointer<QObject> alive(this);
     inPopupCommand_ = true;
     struct TReset {
+        const QPointer<QObject>& alive;
         TLogicElement* element;
-        bool& destroyed;
         ~TReset() {
-            if (destroyed) return;
-            element->inPopupCommand_ = false;
-            element->destroyedFlag_ = nullptr;
+            if (alive) element->inPopupCommand_ = false;
         }
-    } reset{this, destroyed};
+    } reset{alive, this};
     command();
 }
 

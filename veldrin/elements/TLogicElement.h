@@ -161,5 +161,4 @@ private:
     std::vector<TPopupItemDecl> popupItems_;
     std::unique_ptr<TPopupMenu, TComponentDeleter> popup_;
     bool inPopupCommand_ = false;
-    bool* destroyedFlag_ = nullptr;
 };

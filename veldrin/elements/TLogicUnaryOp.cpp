@@ -16,19 +16,15 @@ const TClassInfo& TLogicUnaryOp::StaticClass() {
     return info;
 }
 
-TLogicUnaryOp::TLogicUnaryOp(TComponent* owner) : TLogicElement(owner) {}
-
-QPoint TLogicUnaryOp::InputPoint(int) const {
-    return {Left(), Top() + Height() / 2};
-}
+TLogicUnaryOp::TLogicUnaryOp(TComponent* owner) : TSingleInputElement(owner) {}
 
 void TLogicUnaryOp::ModeChanged() {
-    TLogicElement::ModeChanged();
+    TSingleInputElement::ModeChanged();
     update(); // the input switch looks different in the two modes
 }
 
 void TLogicUnaryOp::SetStateColors(bool state) {
-    TLogicElement::SetStateColors(state);
+    TSingleInputElement::SetStateColors(state);
     darkColor_ = state ? clGreen : clMaroon;
     faceColor_ = state ? kSoftGreen : kSoftRed;
 }

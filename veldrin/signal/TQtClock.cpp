@@ -19,7 +19,8 @@ IClock*& Installed() {
 
 IClock& Clock() {
     static TQtClock standard;
-    return Installed() ? *Installed() : standard;
+    if (IClock* installed = Installed()) return *installed;
+    return standard;
 }
 
 IClock* SetClock(IClock* clock) {
