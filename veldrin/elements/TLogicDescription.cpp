@@ -1,0 +1,78 @@
+#include "TLogicDescription.h"
+
+#include "TAppContext.h"
+#include "TPopupMenu.h"
+#include "ValueEditors.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMetaObject>
+
+const TClassInfo& TLogicDescription::StaticClass() {
+    static const TClassInfo info("TLogicDescription", &TLabel::StaticClass(),
+                                 [](TComponent* owner) { return new TLogicDescription(owner); });
+    return info;
+}
+
+TLogicDescription::TLogicDescription(TComponent* owner) : TLabel(owner) {
+    SetWordWrap(true);
+    SetCaption("Logic description");
+    SetTransparent(true);
+    SetBounds(50, 50, 150, 50); // the height then follows the wrapped text
+    menu_ = new TPopupMenu(this);
+    menu_->AddItem("Edit description", [this] { EditDescriptionClick(); });
+    menu_->AddItem("Set width", [this] { SetWidthClick(); });
+    menu_->AddItem("Delete description", [this] { DeleteDescriptionClick(); });
+}
+
+void TLogicDescription::EditDescriptionClick() {
+    SetCaption(EditMemoText(this, Name(), "Enter description:", Caption()));
+}
+
+void TLogicDescription::SetWidthClick() {
+    SetWidth(EditWidth(this, Width()));
+}
+
+void TLogicDescription::DeleteDescriptionClick() {
+    // Chosen from the menu, the description is still inside its own mouse press, which the
+    // toolkit goes on delivering after the menu has closed: it goes as soon as that press is
+    // done. Nothing else runs in between.
+    if (menuOpen_)
+        deleteRequested_ = true;
+    else
+        Free();
+}
+
+// --- mouse --------------------------------------------------------------------------------------
+
+void TLogicDescription::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    const bool design = TAppContext::LogicMode() == lmDesign;
+    if (design && button == mbLeft) grab_ = QPoint(x, y);
+    if (button != mbRight || (shift & ssCtrl) || (shift & ssDouble)) return;
+    menu_->Items(kDeleteItem)->setEnabled(design);
+    menuOpen_ = true;
+    menu_->SetPopupComponent(this);
+    menu_->Popup(ClientToScreen(QPoint(x, y)));
+    menuOpen_ = false;
+    if (deleteRequested_)
+        QMetaObject::invokeMethod(
+            this, [this] { Free(); }, Qt::QueuedConnection);
+}
+
+void TLogicDescription::MouseMove(TShiftState shift, int x, int y) {
+    if ((shift & ssLeft) && TAppContext::LogicMode() == lmDesign) FollowPointer(x, y);
+}
+
+void TLogicDescription::MouseUp(TMouseButton button, TShiftState, int x, int y) {
+    if (button == mbLeft && TAppContext::LogicMode() == lmDesign) FollowPointer(x, y);
+}
+
+void TLogicDescription::FollowPointer(int x, int y) {
+    // Descriptions move freely: no grid.
+    SetBounds(Left() + x - grab_.x(), Top() + y - grab_.y(), Width(), Height());
+    update();
+}
+
+void TLogicDescription::contextMenuEvent(QContextMenuEvent* e) {
+    e->accept();
+}

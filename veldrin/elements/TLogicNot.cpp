@@ -1,0 +1,33 @@
+#include "TLogicNot.h"
+
+#include "ElementCanvas.h"
+#include "UnaryOpShared.h"
+
+#include <QPainter>
+
+const TClassInfo& TLogicNot::StaticClass() {
+    static const TClassInfo info("TLogicNot", &TLogicUnaryOp::StaticClass(),
+                                 [](TComponent* owner) { return new TLogicNot(owner); });
+    return info;
+}
+
+TLogicNot::TLogicNot(TComponent* owner) : TLogicUnaryOp(owner) {
+    SetBounds(50, 50, kSize, kSize);
+    AddPopupItem(
+        "Disconnect Input", [this] { DisconnectInputClick(); }, true);
+    AddPopupItem(
+        "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
+    AddPopupItem(
+        "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+}
+
+void TLogicNot::LineDragDrop(const TLogicLineDragObject& source, int, int) {
+    DropLineOnUnaryOp(*this, source, true);
+}
+
+void TLogicNot::Paint(QPainter& canvas) {
+    TLogicUnaryOp::Paint(canvas);
+    canvas.setPen(ColorToQColor(BodyColor()));
+    canvas.setBrush(Qt::NoBrush);
+    ElementCanvas::Ellipse(canvas, 0, 0, Width(), Height());
+}
