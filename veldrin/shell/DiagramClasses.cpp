@@ -1,25 +1,32 @@
 #include "DiagramClasses.h"
 
+#include "RegisterConnectorClasses.h"
+#include "RegisterDescriptionClasses.h"
+#include "RegisterMultiInputGateClasses.h"
 #include "RegisterPolylineClasses.h"
-#include "TLogicLine.h"
-#include "ValueEditors.h"
-
+#include "RegisterTwoInputGateClasses.h"
+#include "RegisterUnaryOpClasses.h"
 #include "TClassRegistry.h"
-#include "TLogicTitle.h"
+#include "TLogicLine.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TScrollBox.h"
 #include "TShape.h"
 #include "TTabSheet.h"
+#include "ValueEditors.h"
 
 void RegisterDiagramClasses() {
-    // Main window.
+    // Module by module, in the order the program has always registered them; registering a
+    // class twice changes nothing.
     RegisterClasses({&TShape::StaticClass(), &TTabSheet::StaticClass(),
                      &TPageControl::StaticClass(), &TScrollBox::StaticClass(),
                      &TPanel::StaticClass()});
-    // Polylines; a line asks for its priority through the value editor.
+    RegisterMultiInputGateClasses();
+    RegisterConnectorClasses();
+    RegisterUnaryOpClasses();
     RegisterPolylineClasses();
+    // A line asks for its priority through the value editor.
     TLogicLine::SetPriorityEditor(&EditPriority);
-    // Title and descriptions.
-    RegisterClasses({&TLogicTitle::StaticClass()});
+    RegisterTwoInputGateClasses();
+    RegisterDescriptionClasses();
 }

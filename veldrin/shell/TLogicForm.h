@@ -5,6 +5,12 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
+
+#include "TLogicTitle.h"
+#include "TPanel.h"
+#include "TScrollBox.h"
+#include "TgcMultiPolyline.h"
 
 class QAction;
 class QLabel;
@@ -34,10 +40,11 @@ public:
     QString FileName;
     TLogicMode LogicMode = lmDesign;
     TPageControl* PageControl1 = nullptr;
-    TLogicTitle* LogicCounter = nullptr;
-    TScrollBox* CurrentScrollBox = nullptr;
-    TPanel* CurrentLogicPanel = nullptr;
-    TgcMultiPolyline* CurrentMultiPolyline = nullptr;
+    // Guarded: a sheet or title freed by any command (or the inspector) leaves none behind.
+    QPointer<TLogicTitle> LogicCounter;
+    QPointer<TScrollBox> CurrentScrollBox;
+    QPointer<TPanel> CurrentLogicPanel;
+    QPointer<TgcMultiPolyline> CurrentMultiPolyline;
     TPopupMenu* PopupMenu1 = nullptr;
 
     QAction* Action(const QString& name) const;
