@@ -10,6 +10,7 @@
 #include "ValueEditors.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPointer>
 
@@ -24,6 +25,19 @@ std::vector<std::unique_ptr<TPopupMenu, TComponentDeleter>>& Graveyard() {
     }();
     (void)hooked;
     return graves;
+}
+
+// Every element of a kind declares the same captions: they are kept once, by number.
+QStringList& Captions() {
+    static QStringList captions;
+    return captions;
+}
+int CaptionNumber(const QString& caption) {
+    static QHash<QString, int> numbers;
+    if (auto it = numbers.constFind(caption); it != numbers.constEnd()) return *it;
+    Captions().append(caption);
+    numbers.insert(caption, int(Captions().size()) - 1);
+    return int(Captions().size()) - 1;
 }
 
 // Delphi's rectangle rule: inside when Left <= x < Right and Top <= y < Bottom.
@@ -56,6 +70,7 @@ const TClassInfo& TLogicElement::StaticClass() {
 }
 
 TLogicElement::TLogicElement(TComponent* owner) : TWinControl(owner) {
+    ShareParentFont();
     // The state starts False, written with force so that every colour starts red.
     SetForceUpdate(true);
     SetLogicState(false);
@@ -74,12 +89,6 @@ TComponent* TLogicElement::InputSource(int index) const {
 
 void TLogicElement::SetInputSource(int index, TComponent* source) {
     Input(index).SetSource(dynamic_cast<ISignalSource*>(source));
-}
-
-int TLogicElement::IndexOfInput(const TSignalInput& input) const {
-    for (int i = 0; i < InputCount(); ++i)
-        if (&Input(i) == &input) return i;
-    return -1;
 }
 
 void TLogicElement::InputUnbound(TSignalInput&, ISignalSource* oldSource) {
@@ -122,12 +131,31 @@ void TLogicElement::UnbindInputsOnDestroy() {
 
 void TLogicElement::OutputChanged() {
     outputColor_ = Output() ? clLime : clRed;
-    update();
+    RequestRepaint();
 }
 
 void TLogicElement::StateSettled() {
     SetStateColors(LogicState());
+    RequestRepaint();
+}
+
+void TLogicElement::RequestRepaint() {
+    // One request until the paint comes: a change running through the element many times
+    // before the next paint asks only once.
+    if (paintPending_) return;
+    paintPending_ = true;
     update();
+}
+
+void TLogicElement::FontChanged() {
+    ShareParentFont();
+    TWinControl::FontChanged();
+}
+
+void TLogicElement::ShareParentFont() {
+    // A control that takes its parent's font holds the same font as its parent's widget: sharing
+    // it instead of a copy of its own saves about 300 bytes an element.
+    if (ParentFont()) QWidget::setFont(QFont());
 }
 
 void TLogicElement::SetStateColors(bool state) {
@@ -246,6 +274,7 @@ void TLogicElement::MouseUp(TMouseButton button, TShiftState, int, int) {
 // --- painting -----------------------------------------------------------------------------------
 
 void TLogicElement::paintEvent(QPaintEvent*) {
+    paintPending_ = false;
     QPainter canvas(this);
     canvas.fillRect(rect(), Qt::white); // every element's background
     canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine));
@@ -269,7 +298,7 @@ void TLogicElement::LineDragDrop(const TLogicLineDragObject&, int, int) {}
 
 void TLogicElement::AddPopupItem(const QString& caption, std::function<void()> command,
                                  bool designOnly) {
-    popupItems_.push_back({caption, std::move(command), designOnly});
+    popupItems_.push_back({std::move(command), CaptionNumber(caption), designOnly});
     popup_.reset(); // rebuilt with the new item when next needed
 }
 
@@ -278,7 +307,8 @@ TPopupMenu* TLogicElement::Menu() {
         popup_.reset(new TPopupMenu);
         for (const TPopupItemDecl& item : popupItems_) {
             auto command = item.command;
-            popup_->AddItem(item.caption, [this, command] { RunPopupCommand(command); });
+            popup_->AddItem(Captions().at(item.caption),
+                            [this, command] { RunPopupCommand(command); });
         }
         SetPopupMenu(popup_.get());
         EnableDesignItems();

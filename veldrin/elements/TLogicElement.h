@@ -97,7 +97,8 @@ public:
     void LineDragDrop(const TLogicLineDragObject& source, int x, int y) override;
 
     void Loaded() override;
-    void RequestRepaint() override { update(); }
+    // Asks for a paint once until the paint comes.
+    void RequestRepaint() override;
 
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
@@ -122,6 +123,7 @@ protected:
     // Painting: the background, then Paint. The base Paint outlines the bounds while dragging.
     virtual void Paint(QPainter& canvas);
     void paintEvent(QPaintEvent* e) override;
+    void FontChanged() override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
     void Destroying() override;
@@ -138,13 +140,13 @@ protected:
 
 private:
     struct TPopupItemDecl {
-        QString caption;
         std::function<void()> command;
+        int caption; // shared by every element declaring it
         bool designOnly;
     };
     void EnableDesignItems();
     void RunPopupCommand(const std::function<void()>& command);
-    int IndexOfInput(const TSignalInput& input) const;
+    void ShareParentFont();
 
     TColor outputColor_ = clRed;
     TColor bodyColor_ = clRed;
@@ -161,4 +163,5 @@ private:
     std::vector<TPopupItemDecl> popupItems_;
     std::unique_ptr<TPopupMenu, TComponentDeleter> popup_;
     bool inPopupCommand_ = false;
+    bool paintPending_ = false;
 };

@@ -1,0 +1,177 @@
+// Signal deliveries per second through the element and line machinery, with every element a
+// visible widget on an offscreen sheet and every line on the sheet's polyline host.
+//
+//   cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON
+//   cmake --build build-bench --target bench_signal
+//   QT_QPA_PLATFORM=offscreen build-bench/bin/bench_signal
+//
+// Rates are per CPU second (the machine is shared; the work is single-threaded).
+// A delivery is one consumer call: an element handing its output to a line, or a line handing
+// its output to an element input.
+#include "TLogicLine.h"
+#include "TLogicUnaryOp.h"
+#include "TPanel.h"
+#include "TgcMultiPolyline.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+class TBenchBuffer : public TLogicUnaryOp {
+public:
+    TBenchBuffer() { SetBounds(50, 50, 30, 20); }
+    bool Evaluate(bool v) override { return Input(0).Record(v); }
+};
+
+class TBenchNot : public TLogicUnaryOp {
+public:
+    TBenchNot() { SetBounds(50, 50, 10, 10); }
+    bool Evaluate(bool v) override { return !v; }
+    bool RecordsInputs() const override { return false; }
+};
+
+constexpr rlim_t kStackBytes = 120u << 20; // within the gap the kernel keeps below the stack
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// A shown sheet with its polyline host; elements are placed on it as visible child widgets.
+class TBenchSheet {
+public:
+    TBenchSheet() {
+        panel_->SetBounds(0, 0, 2500, 1900);
+        host_->SetParent(panel_.get());
+        host_->SetAlign(alClient);
+        panel_->QWidget::show();
+    }
+    ~TBenchSheet() {
+        // Last first, so that no unbinding runs down a chain.
+        for (size_t i = elements_.size(); i-- > 0;) {
+            TComponent::Free(elements_[i]);
+            if (i < lines_.size()) TComponent::Free(lines_[i]);
+        }
+    }
+
+    TLogicUnaryOp* Place(TLogicUnaryOp* element, int index) {
+        // Straight onto the panel's widget: the panel's stacking list is not made for 100,000
+        // children, and the signal path does not use it.
+        element->QWidget::setParent(panel_.get());
+        element->setGeometry((index * 37) % 2450, (index * 23) % 1870, element->Width(),
+                             element->Height());
+        element->QWidget::show();
+        elements_.push_back(element);
+        return element;
+    }
+    TLogicLine* Line(TLogicUnaryOp* from) {
+        auto* line = new TLogicLine;
+        line->SetHost(host_);
+        const QPoint p = from->OutputPoint();
+        line->SetPoints({p, p + QPoint(20, 0)});
+        line->SetLogicInputSource(from);
+        lines_.push_back(line);
+        return line;
+    }
+    size_t Count() const { return elements_.size(); }
+
+private:
+    std::unique_ptr<TPanel, TComponentDeleter> panel_{new TPanel};
+    TgcMultiPolyline* host_ = new TgcMultiPolyline(nullptr);
+    std::vector<TLogicUnaryOp*> elements_;
+    std::vector<TLogicLine*> lines_;
+};
+
+// source -> line -> element -> line -> element ... (buffers and NOTs alternating)
+struct TChain {
+    explicit TChain(int length) {
+        const size_t before = HeapInUse();
+        TLogicUnaryOp* prev = source = sheet.Place(new TBenchBuffer, 0);
+        for (int i = 0; i < length; ++i) {
+            TLogicLine* line = sheet.Line(prev);
+            TLogicUnaryOp* next = i % 2 ? static_cast<TLogicUnaryOp*>(new TBenchNot)
+                                        : static_cast<TLogicUnaryOp*>(new TBenchBuffer);
+            sheet.Place(next, i + 1);
+            next->SetLogicInputSource(line);
+            prev = next;
+        }
+        QCoreApplication::processEvents(); // the first paint of everything
+        bytesPerElement = double(HeapInUse() - before) / length;
+    }
+    TBenchSheet sheet;
+    TLogicUnaryOp* source = nullptr;
+    double bytesPerElement = 0;
+};
+
+// source -> 10,000 lines -> one element each
+struct TFanOut {
+    explicit TFanOut(int width) {
+        source = sheet.Place(new TBenchBuffer, 0);
+        for (int i = 0; i < width; ++i)
+            sheet.Place(new TBenchBuffer, i + 1)->SetLogicInputSource(sheet.Line(source));
+        QCoreApplication::processEvents();
+    }
+    TBenchSheet sheet;
+    TLogicUnaryOp* source = nullptr;
+};
+
+void Report(benchmark::State& state, int64_t deliveriesPerToggle) {
+    state.SetItemsProcessed(state.iterations() * deliveriesPerToggle);
+    state.counters["deliveries/s"] = benchmark::Counter(
+        double(state.iterations() * deliveriesPerToggle), benchmark::Counter::kIsRate);
+}
+
+void BM_ChainToggle(benchmark::State& state) {
+    const int length = int(state.range(0));
+    TChain chain(length);
+    for (auto _ : state) chain.source->SetLogicState(!chain.source->LogicState());
+    Report(state, 2 * int64_t(length));
+    state.counters["bytes/element+line"] = chain.bytesPerElement;
+    state.counters["accessibility"] = QAccessible::isActive() ? 1 : 0;
+}
+BENCHMARK(BM_ChainToggle)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The same toggle, then the event loop paints what changed: one paint per visible element. Qt
+// paints overlapping siblings of one parent with a recursion whose cost grows with the square of
+// their number, so this runs on a shorter chain.
+void BM_ChainToggleAndPaint(benchmark::State& state) {
+    const int length = int(state.range(0));
+    TChain chain(length);
+    for (auto _ : state) {
+        chain.source->SetLogicState(!chain.source->LogicState());
+        QCoreApplication::processEvents();
+    }
+    Report(state, 2 * int64_t(length));
+}
+BENCHMARK(BM_ChainToggleAndPaint)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void BM_FanOutToggle(benchmark::State& state) {
+    const int width = int(state.range(0));
+    TFanOut fan(width);
+    for (auto _ : state) fan.source->SetLogicState(!fan.source->LogicState());
+    Report(state, 2 * int64_t(width));
+}
+BENCHMARK(BM_FanOutToggle)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Qt paints overlapping sibling widgets recursively, one frame (about 300 bytes) per sibling
+    // in the dirty area: 100,000 visible elements on one panel need more than the usual 8 MB.
+    rlimit stack{};
+    if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY &&
+        stack.rlim_cur < kStackBytes) {
+        stack.rlim_cur = std::min<rlim_t>(kStackBytes, stack.rlim_max);
+        setrlimit(RLIMIT_STACK, &stack);
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
