@@ -1,19 +1,9 @@
 #include "ElementSheet.h"
+#include "PropertyListing.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString Listing(const TClassInfo& c) {
-    QStringList out;
-    for (const TPropInfo* p : c.AllProperties()) {
-        if (!p->Streamed) continue;
-        QString entry = p->Name + ":" + p->TypeName;
-        if (p->Default) entry += "=" + QString::number(*p->Default);
-        out << entry;
-    }
-    return out.join(" ");
-}
 
 TEST(ElementProperties, EachFamilyPublishesTheSharedPropertiesThenItsInputs) {
     const QString shared = "Tag:Integer=0 Left:Integer Top:Integer Width:Integer Height:Integer "
@@ -27,7 +17,7 @@ TEST(ElementProperties, EachFamilyPublishesTheSharedPropertiesThenItsInputs) {
         {&TLogicConnect::StaticClass(), shared + " LogicInputSource:TComponent"},
     };
     for (const auto& [info, listing] : cases)
-        EXPECT_EQ(Listing(*info), listing) << info->Name().toStdString();
+        EXPECT_EQ(PropertyListing(*info), listing) << info->Name().toStdString();
 }
 
 TEST(ElementProperties, InputSourceWriterBindsThroughTheRegistry) {
