@@ -51,6 +51,16 @@ TEST_F(Placement, AnElementComesWithAStubOnItsOutput) {
     EXPECT_EQ(Last(Named<TLogicLine>("LogicLine8")), QPoint(150, 75));
 }
 
+TEST_F(Placement, AnElementsOwnMenuAddsAnOutputLineNamedByTheCounter) {
+    form->Action("LogicAddNot")->trigger();
+    auto* element = Named<TLogicElement>("LogicNot5");
+    ASSERT_NE(element, nullptr);
+    element->AddOutputLogicLineClick();
+    auto* line = Named<TLogicLine>("LogicLine7");
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->LogicInputSource(), element);
+}
+
 TEST_F(Placement, APushbuttonSharesItsNumberWithItsLine) {
     form->Action("LogicAddPushBtn")->trigger();
     EXPECT_NE(Named("LogicPB6"), nullptr);

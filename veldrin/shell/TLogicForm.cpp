@@ -2,6 +2,7 @@
 
 #include "CommandRunner.h"
 #include "LogicModes.h"
+#include "TElementContext.h"
 #include "TActionPictures.h"
 #include "TClassRegistry.h"
 #include "TLogicTitle.h"
@@ -75,6 +76,9 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(clientArea_);
     CreatePageControl(true);
     TAppContext::InstallLogicMode([this] { return LogicMode; });
+    // Elements add their output lines on the active sheet, named by the diagram's counter.
+    TElementContext::InstallCurrentMultiPolyline([this] { return CurrentMultiPolyline.data(); });
+    TElementContext::InstallNextComponentName([this](const QString& base) { return NextComponentName(base); });
     TAppContext::InstallStatusText([this](int panel, const QString& text) { SetStatusPanelText(panel, text); },
                                    [this](int panel) { return StatusPanelText(panel); });
     FormCreate();
@@ -83,6 +87,8 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
 TLogicForm::~TLogicForm() {
     TAppContext::InstallLogicMode({});
     TAppContext::InstallStatusText({}, {});
+    TElementContext::InstallCurrentMultiPolyline({});
+    TElementContext::InstallNextComponentName({});
     // The diagram goes first, announced piece by piece, while the window is still whole.
     DestroyComponents();
     PageControl1 = nullptr;
