@@ -70,6 +70,17 @@ void Visible(TClassInfo& c) {
     c.Bool<TControl>("Visible", &TControl::Visible, &TControl::SetVisible, true);
 }
 
+void ContainerProperties(TClassInfo& c, TColor colorDefault, bool parentColorDefault) {
+    Color(c, colorDefault);
+    Font(c);
+    ParentColor(c, parentColorDefault);
+    ParentFont(c);
+    PopupMenu(c);
+    ShowHint(c);
+    TabOrder(c);
+    Visible(c);
+}
+
 void MouseEvents(TClassInfo& c) {
     const QString mouse = "(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: Integer)";
     c.Method("OnMouseDown", "TMouseEvent", "procedure" + mouse);

@@ -17,6 +17,9 @@ void PopupMenu(TClassInfo& c);
 void ShowHint(TClassInfo& c);
 void TabOrder(TClassInfo& c);
 void Visible(TClassInfo& c);
+// The run a container control publishes in this order: Color, Font, ParentColor, ParentFont,
+// PopupMenu, ShowHint, TabOrder, Visible.
+void ContainerProperties(TClassInfo& c, TColor colorDefault, bool parentColorDefault);
 // Mouse events, shown by the inspector; never written.
 void MouseEvents(TClassInfo& c);
 const QStringList& AlignNames();

@@ -16,14 +16,7 @@ const TClassInfo& TPanel::StaticClass() {
                                   &TPanel::SetBevelOuter, bvRaised);
         c.Int<TPanel>("BevelWidth", &TPanel::BevelWidth, &TPanel::SetBevelWidth, 1, "TBevelWidth");
         TControlProps::Caption(c);
-        TControlProps::Color(c);
-        TControlProps::Font(c);
-        TControlProps::ParentColor(c, false);
-        TControlProps::ParentFont(c);
-        TControlProps::PopupMenu(c);
-        TControlProps::ShowHint(c);
-        TControlProps::TabOrder(c);
-        TControlProps::Visible(c);
+        TControlProps::ContainerProperties(c, clBtnFace, false);
         return c;
     }();
     return info;

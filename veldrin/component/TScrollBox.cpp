@@ -15,14 +15,7 @@ const TClassInfo& TScrollBox::StaticClass() {
         c.Object<TScrollBox>("VertScrollBar", &TControlScrollBar::StaticClass(),
                              [](const TScrollBox* o) -> TPersistent* { return o->VertScrollBar(); });
         TControlProps::Align(c);
-        TControlProps::Color(c, clWindow);
-        TControlProps::Font(c);
-        TControlProps::ParentColor(c, true);
-        TControlProps::ParentFont(c);
-        TControlProps::PopupMenu(c);
-        TControlProps::ShowHint(c);
-        TControlProps::TabOrder(c);
-        TControlProps::Visible(c);
+        TControlProps::ContainerProperties(c, clWindow, true);
         return c;
     }();
     return info;
