@@ -19,7 +19,7 @@ public:
         if (op == opRemove && c == watched) {
             // The departing component is still whole and still owned while we are told.
             EXPECT_TRUE(c->IsDestroying());
-            EXPECT_EQ(c->Owner(), Owner());
+            EXPECT_NE(c->Owner(), nullptr);
             watched = nullptr;
         }
     }
@@ -66,7 +66,7 @@ TEST(Component, OwnedComponentsKeepTheOrderTheyJoined) {
     EXPECT_EQ(root->Components(2)->ComponentIndex(), 2);
 }
 
-TEST(Component, EveryComponentOfTheOwnerHearsOfADepartureBeforeItIsGone) {
+TEST(Component, LinkedComponentsHearOfADepartureBeforeItIsGone) {
     TRoot root(new TComponent);
     auto* w1 = new TWatcher(root.get());
     w1->SetName("W1");
@@ -74,15 +74,56 @@ TEST(Component, EveryComponentOfTheOwnerHearsOfADepartureBeforeItIsGone) {
     victim->SetName("Victim");
     auto* w2 = new TWatcher(root.get());
     w2->SetName("W2");
-    w1->watched = victim;
-    w2->watched = victim;
+    auto* bystander = new TWatcher(root.get());
+    bystander->SetName("W3");
+    TRoot elsewhere(new TComponent);
+    auto* w4 = new TWatcher(elsewhere.get()); // references cross owners too
+    for (TWatcher* w : {w1, w2, w4}) {
+        w->watched = victim;
+        w->FreeNotification(victim);
+    }
+    w1->FreeNotification(victim); // linking twice tells once
 
     TComponent::Free(victim);
 
     EXPECT_EQ(w1->watched, nullptr);
     EXPECT_EQ(w2->watched, nullptr);
-    EXPECT_EQ(root->ComponentCount(), 2);
+    EXPECT_EQ(w4->watched, nullptr);
+    EXPECT_EQ(w1->heard.size(), 1u);
+    EXPECT_TRUE(bystander->heard.empty());
+    EXPECT_EQ(root->ComponentCount(), 3);
     EXPECT_EQ(root->FindComponent("Victim"), nullptr);
+}
+
+TEST(Component, TheOwnerHearsOfJoinsAndDeparturesAndLookupsFollowRenames) {
+    TRoot root(new TWatcher);
+    auto* watcher = static_cast<TWatcher*>(root.get());
+    auto* a = new TComponent(root.get());
+    a->SetName("Pump1");
+    a->SetName("Valve2");
+    EXPECT_EQ(root->FindComponent("pump1"), nullptr);
+    EXPECT_EQ(root->FindComponent("VALVE2"), a);
+    a->Free();
+    EXPECT_EQ(root->FindComponent("Valve2"), nullptr);
+    ASSERT_EQ(watcher->heard.size(), 2u);
+    EXPECT_EQ(watcher->heard[0].second, opInsert);
+    EXPECT_EQ(watcher->heard[1], std::make_pair(QString("Valve2"), opRemove));
+}
+
+TEST(Component, ComponentsLinkedBothWaysGoAwayWholeInAnyOrder) {
+    // Each watcher refers to the next; freeing the owner frees them last to first and every
+    // one drops its reference to the one that went before it.
+    auto* root = new TComponent;
+    std::vector<TWatcher*> chain;
+    for (int i = 0; i < 50; ++i) chain.push_back(new TWatcher(root));
+    for (size_t i = 0; i + 1 < chain.size(); ++i) {
+        chain[i]->watched = chain[i + 1];
+        chain[i]->FreeNotification(chain[i + 1]);
+        chain[i + 1]->FreeNotification(chain[0]);
+    }
+    chain[20]->Free();
+    EXPECT_EQ(chain[19]->watched, nullptr);
+    TComponent::Free(root); // clean under the address sanitizer
 }
 
 TEST(Component, AnOwnerFreesWhatItOwnsLastToFirst) {

@@ -35,14 +35,16 @@ struct Diagram {
     }
 };
 
-TEST(Control, DestroyingAParentAnnouncesEveryChildToTheOwner) {
+TEST(Control, DestroyingAParentAnnouncesEveryChildLastToFirst) {
     Diagram d;
     auto* listener = d.Make<TListener>("Listener", nullptr);
     auto* sheet = d.Make<TTabSheet>("TabSheet1", d.root);
     auto* box = d.Make<TScrollBox>("ScrollBox2", sheet);
     auto* panel = d.Make<TPanel>("LogicPanel3", box);
-    d.Make<TShape>("Shape4", panel);
-    d.Make<TPanel>("Element5", panel);
+    auto* shape = d.Make<TShape>("Shape4", panel);
+    auto* element = d.Make<TPanel>("Element5", panel);
+    for (TControl* c : std::initializer_list<TControl*>{sheet, box, panel, shape, element})
+        listener->FreeNotification(c);
 
     TComponent::Free(sheet);
 
@@ -72,7 +74,14 @@ TEST(Control, GraphicControlsStayUnderWindowedSiblings) {
         for (TControl* c : panel->ControlList()) names << c->Name();
         return names.join(",");
     };
+    auto widgetOrder = [&] {
+        QStringList names;
+        for (QObject* o : panel->children())
+            if (auto* c = dynamic_cast<TControl*>(o)) names << c->Name();
+        return names.join(",");
+    };
     EXPECT_EQ(order(), "ShapeA,ShapeB,Element");
+    EXPECT_EQ(widgetOrder(), order()); // each new control is stacked where it belongs
     shapeA->BringToFront();
     EXPECT_EQ(order(), "ShapeB,ShapeA,Element");
     element->SendToBack();
@@ -80,6 +89,7 @@ TEST(Control, GraphicControlsStayUnderWindowedSiblings) {
     shapeA->SendToBack();
     EXPECT_EQ(order(), "ShapeA,ShapeB,Element");
     // Qt's own stacking follows: the element's widget is the last child, on top.
+    EXPECT_EQ(widgetOrder(), order());
     EXPECT_EQ(panel->children().last(), element);
 }
 

@@ -26,6 +26,7 @@ public:
     TLogicLine* InputLine() const { return inputLine_; }
 
     void SetInputLine(TLogicLine* line) {
+        FreeNotification(line);
         inputLine_ = line;
         input.SetSource(line);
         if (line) line->MovePointTo(-1, InputPoint().x(), InputPoint().y());

@@ -98,8 +98,10 @@ TEST(PolylineHost, FreeingTheHostFreesItsLinesLastToFirst) {
     listener->removed = &removed;
     s.root->InsertComponent(listener);
     s.host->SetName("MultiPolyline4");
-    s.Line({{10, 10}, {20, 20}});
-    s.Line({{10, 10}, {20, 20}});
+    listener->FreeNotification(s.Line({{10, 10}, {20, 20}}));
+    listener->FreeNotification(s.Line({{10, 10}, {20, 20}}));
+    listener->FreeNotification(s.host);
+    listener->FreeNotification(s.panel);
     TComponent::Free(s.panel);
     EXPECT_EQ(removed.join(","), "ALogicLine1,ALogicLine0,MultiPolyline4,");
 }

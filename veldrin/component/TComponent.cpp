@@ -32,7 +32,9 @@ TComponent::~TComponent() {
 void TComponent::SetName(const QString& name) {
     if (name == name_) return;
     ValidateRename(name);
+    if (owner_) owner_->UnindexName(this);
     name_ = name;
+    if (owner_) owner_->IndexName(this);
 }
 
 void TComponent::ValidateRename(const QString& newName) const {
@@ -49,10 +51,29 @@ int TComponent::ComponentIndex() const {
     return it == list.end() ? -1 : int(it - list.begin());
 }
 
+size_t TComponent::NameKey(const QString& name) {
+    return qHash(name.toCaseFolded());
+}
+
+void TComponent::IndexName(TComponent* component) {
+    if (!component->name_.isEmpty()) names_.emplace(NameKey(component->name_), component);
+}
+
+void TComponent::UnindexName(TComponent* component) {
+    if (component->name_.isEmpty()) return;
+    auto [first, last] = names_.equal_range(NameKey(component->name_));
+    for (auto it = first; it != last; ++it)
+        if (it->second == component) {
+            names_.erase(it);
+            return;
+        }
+}
+
 TComponent* TComponent::FindComponent(const QString& name) const {
     if (name.isEmpty()) return nullptr;
-    for (TComponent* c : components_)
-        if (c->name_.compare(name, Qt::CaseInsensitive) == 0) return c;
+    auto [first, last] = names_.equal_range(NameKey(name));
+    for (auto it = first; it != last; ++it)
+        if (it->second->name_.compare(name, Qt::CaseInsensitive) == 0) return it->second;
     return nullptr;
 }
 
@@ -62,29 +83,31 @@ void TComponent::InsertComponent(TComponent* component) {
             FormatMessage("A component named %s already exists", {component->name_}));
     if (component->owner_) component->owner_->RemoveComponent(component);
     components_.push_back(component);
+    IndexName(component);
     component->owner_ = this;
-    NotifyAll(component, opInsert);
+    Notification(component, opInsert);
 }
 
 void TComponent::RemoveComponent(TComponent* component) {
-    auto it = std::find(components_.begin(), components_.end(), component);
-    if (it == components_.end()) return;
-    // Everyone still sees the component while they are told it goes.
-    NotifyAll(component, opRemove);
-    it = std::find(components_.begin(), components_.end(), component);
-    if (it != components_.end()) components_.erase(it);
+    // Searched from the end: components usually go last to first.
+    auto it = std::find(components_.rbegin(), components_.rend(), component);
+    if (it == components_.rend()) return;
+    Notification(component, opRemove);
+    it = std::find(components_.rbegin(), components_.rend(), component);
+    if (it != components_.rend()) components_.erase(std::next(it).base());
+    UnindexName(component);
     component->owner_ = nullptr;
 }
 
-void TComponent::NotifyAll(TComponent* component, TOperation operation) {
-    Notification(component, operation);
-    // Copy: a notified component may free others.
-    const std::vector<TComponent*> list = components_;
-    for (TComponent* c : list) {
-        if (c == component) continue;
-        if (std::find(components_.begin(), components_.end(), c) == components_.end()) continue;
-        c->Notification(component, operation);
-    }
+void TComponent::FreeNotification(TComponent* other) {
+    if (!other || other == this) return;
+    // Look in the shorter list: a line may feed thousands of elements.
+    const std::vector<TComponent*>& shorter =
+        links_.size() <= other->links_.size() ? links_ : other->links_;
+    const TComponent* wanted = &shorter == &links_ ? other : this;
+    if (std::find(shorter.begin(), shorter.end(), wanted) != shorter.end()) return;
+    links_.push_back(other);
+    other->links_.push_back(this);
 }
 
 void TComponent::SetLoadingState(bool loading) {
@@ -105,6 +128,22 @@ void TComponent::DestroyComponents() {
 
 void TComponent::Announce() {
     announced_ = true;
+    // Each linked component hears of it while it is still whole. A component told may free
+    // others, which then leave this list: the index is kept within it, and one told twice
+    // simply finds nothing more to drop.
+    for (size_t i = links_.size(); i-- > 0;) {
+        if (i >= links_.size()) {
+            i = links_.size();
+            continue;
+        }
+        links_[i]->Notification(this, opRemove);
+    }
+    for (TComponent* other : links_) {
+        auto& theirs = other->links_;
+        auto it = std::find(theirs.rbegin(), theirs.rend(), this);
+        if (it != theirs.rend()) theirs.erase(std::next(it).base());
+    }
+    links_.clear();
     if (owner_) owner_->RemoveComponent(this);
 }
 

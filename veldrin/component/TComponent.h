@@ -3,6 +3,7 @@
 #include "TPersistent.h"
 
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 enum TOperation { opInsert, opRemove };
@@ -15,7 +16,8 @@ enum TComponentStateFlag {
 
 // A named object that belongs to an owner. The owner keeps its components in the order they
 // joined; their names are unique among them. A component goes away through Free(): it is marked
-// destroying, frees what it holds, tells every component of its owner, and only then is deleted.
+// destroying, frees what it holds, tells its owner and every component linked with it (those
+// that refer to it, or that it refers to), and only then is deleted.
 class TComponent : public TPersistent {
     V_DECLARE_CLASS(TComponent)
 public:
@@ -49,9 +51,13 @@ public:
 
     // Called once a file has been read and every reference resolved.
     virtual void Loaded();
-    // Told of every component that joins (opInsert) or leaves (opRemove) this one's owner, and
-    // of components that join or leave this one.
+    // Told of components that join (opInsert) or leave (opRemove) this one, and of every linked
+    // component that goes away (opRemove), while that one is still whole.
     virtual void Notification(TComponent* component, TOperation operation);
+    // Links this component with another: whichever of the two goes away first tells the other
+    // before it is gone. Every component that keeps a reference to another links with it, so
+    // it can drop the reference in time. Linking twice is harmless; links last until one goes.
+    void FreeNotification(TComponent* other);
 
     // The objects written as this one's children in a file, in order: those owned by root.
     virtual void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const;
@@ -67,16 +73,20 @@ public:
 protected:
     // Runs first when the component goes away, while it is whole: controls free their children.
     virtual void Destroying() {}
-    // Relays a join or a departure to this component and every component it owns.
-    void NotifyAll(TComponent* component, TOperation operation);
     void ValidateRename(const QString& newName) const;
 
 private:
     void Announce();
+    static size_t NameKey(const QString& name);
+    void IndexName(TComponent* component);
+    void UnindexName(TComponent* component);
 
     QString name_;
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    // The owned components by the hash of their case-folded names, for quick lookups.
+    std::unordered_multimap<size_t, TComponent*> names_;
+    std::vector<TComponent*> links_;
     int tag_ = 0;
     int state_ = 0;
     bool announced_ = false;

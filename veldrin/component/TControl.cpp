@@ -215,6 +215,7 @@ void TControl::RequestAlign() {
 
 void TControl::SetPopupMenu(TPopupMenu* menu) {
     if (menu == popupMenu_) return;
+    FreeNotification(menu);
     popupMenu_ = menu;
 }
 
@@ -297,21 +298,26 @@ void TWinControl::InsertControl(TControl* control) {
     control->QWidget::setParent(ClientWidget());
     control->setGeometry(control->BoundsRect());
     if (control->Visible()) control->QWidget::setVisible(true);
+    // A new widget starts on top of its siblings. Non-windowed controls go on top of the other
+    // non-windowed ones, under every window; only the new control is restacked, so filling a
+    // sheet stays linear.
+    control->raise();
     if (!control->IsWindowed()) {
-        // Non-windowed controls go on top of the other non-windowed ones, under every window.
         auto firstWindowed = std::find_if(controls_.begin(), controls_.end() - 1,
                                           [](TControl* c) { return c->IsWindowed(); });
         if (firstWindowed != controls_.end() - 1) {
+            TControl* above = *firstWindowed;
             controls_.pop_back();
             controls_.insert(firstWindowed, control);
+            control->stackUnder(above);
         }
     }
-    SyncStacking();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-    auto it = std::find(controls_.begin(), controls_.end(), control);
-    if (it != controls_.end()) controls_.erase(it);
+    // Searched from the top: children usually go last to first.
+    auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+    if (it != controls_.rend()) controls_.erase(std::next(it).base());
 }
 
 void TWinControl::RaiseControl(TControl* control) {

@@ -43,6 +43,11 @@ void TPopupMenu::Popup(const QPoint& screenPos) {
 
 void TPopupMenu::SetExecHook(TExecHook hook) { ExecHook() = std::move(hook); }
 
+void TPopupMenu::SetPopupComponent(TControl* control) {
+    FreeNotification(control);
+    popupComponent_ = control;
+}
+
 void TPopupMenu::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation == opRemove && component == popupComponent_) popupComponent_ = nullptr;

@@ -25,7 +25,7 @@ public:
 
     // The control the menu was last opened for.
     TControl* PopupComponent() const { return popupComponent_; }
-    void SetPopupComponent(TControl* control) { popupComponent_ = control; }
+    void SetPopupComponent(TControl* control);
 
     // Runs OnPopup, then shows the menu; the chosen item's command runs before this returns.
     void Popup(const QPoint& screenPos);

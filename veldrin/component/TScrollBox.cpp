@@ -55,10 +55,28 @@ QRect TScrollBox::VisibleRect() const {
 void TScrollBox::InsertControl(TControl* control) {
     TWinControl::InsertControl(control);
     control->installEventFilter(this);
-    UpdateContentSize();
+    ContentMayChange(control);
+}
+
+void TScrollBox::RemoveControl(TControl* control) {
+    TWinControl::RemoveControl(control);
+    control->removeEventFilter(this);
+    ContentMayChange(nullptr);
+}
+
+void TScrollBox::ContentMayChange(TControl* control) {
+    if (control && control->Align() == alNone) {
+        const QSize grown = content_->size().expandedTo(
+            QSize(control->Left() + control->Width(), control->Top() + control->Height()));
+        if (grown != content_->size()) content_->resize(grown);
+    }
+    if (remeasurePending_) return;
+    remeasurePending_ = true;
+    QMetaObject::invokeMethod(this, [this] { UpdateContentSize(); }, Qt::QueuedConnection);
 }
 
 void TScrollBox::UpdateContentSize() {
+    remeasurePending_ = false;
     int w = 0, h = 0;
     for (TControl* c : ControlList()) {
         if (c->Align() != alNone) continue;
@@ -84,6 +102,6 @@ void TScrollBox::ColorChanged() {
 bool TScrollBox::eventFilter(QObject* watched, QEvent* e) {
     // A child that moves or grows changes the scrolling range.
     if (watched != content_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
-        UpdateContentSize();
+        ContentMayChange(qobject_cast<TControl*>(watched));
     return TWinControl::eventFilter(watched, e);
 }

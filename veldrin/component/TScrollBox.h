@@ -23,6 +23,7 @@ public:
     // The part of the content currently visible, in content coordinates.
     QRect VisibleRect() const;
     void InsertControl(TControl* control) override;
+    void RemoveControl(TControl* control) override;
     // Resizes the content to hold every child control.
     void UpdateContentSize();
 
@@ -35,7 +36,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // Grows the content at once to hold the control; anything that may shrink it is measured
+    // again once the current event is handled, so loading many children stays linear.
+    void ContentMayChange(TControl* control);
+
     QScrollArea* area_;
     QWidget* content_;
     std::unique_ptr<TControlScrollBar> horz_, vert_;
+    bool remeasurePending_ = false;
 };

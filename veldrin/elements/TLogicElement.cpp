@@ -88,6 +88,7 @@ TComponent* TLogicElement::InputSource(int index) const {
 }
 
 void TLogicElement::SetInputSource(int index, TComponent* source) {
+    FreeNotification(source);
     Input(index).SetSource(dynamic_cast<ISignalSource*>(source));
 }
 

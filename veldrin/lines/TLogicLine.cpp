@@ -36,6 +36,7 @@ void TLogicLine::SetPriorityEditor(TPriorityEditor editor) {
 
 void TLogicLine::SetLogicInputSource(TComponent* source) {
     if (source == logicInputSource_) return;
+    FreeNotification(source);
     // A component that is no signal source was stored but delivered nothing; leaving it still
     // leaves the line without a source, so it carries False.
     const bool leavingSilentSource = logicInputSource_ && !input_.Source();

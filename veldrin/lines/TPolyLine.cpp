@@ -57,6 +57,7 @@ int TPolyLine::Snap(int v) const {
 
 void TPolyLine::SetHost(TgcMultiPolyline* host) {
     if (host == host_) return;
+    FreeNotification(host);
     TgcMultiPolyline* previous = host_;
     host_ = host;
     if (previous) previous->RemoveLine(this);

@@ -189,8 +189,10 @@ void TgcMultiPolyline::BeginConnectDrag(int x, int y) {
 void TgcMultiPolyline::StartDrag() {
     dragState_ = cdDragging;
     savedCursor_ = cursor();
-    if (auto* line = dynamic_cast<TLogicLine*>(SelectedLine()))
+    if (auto* line = dynamic_cast<TLogicLine*>(SelectedLine())) {
+        FreeNotification(line);
         dragObject_ = std::make_unique<TLogicLineDragObject>(line, !line->DragFromEnd());
+    }
 }
 
 void TgcMultiPolyline::DragTo(int x, int y) {
