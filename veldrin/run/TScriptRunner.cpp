@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
 
@@ -55,8 +54,10 @@ QStringList SplitWords(const QString& line, int maxWords) {
     QStringList words;
     QString rest = line.trimmed();
     while (!rest.isEmpty() && words.size() < maxWords - 1) {
-        const int blank = int(rest.indexOf(QRegularExpression("\\s")));
-        if (blank < 0) break;
+        const auto it = std::find_if(rest.cbegin(), rest.cend(),
+                                     [](QChar ch) { return ch.isSpace(); });
+        if (it == rest.cend()) break;
+        const int blank = int(it - rest.cbegin());
         words << rest.left(blank);
         rest = rest.mid(blank).trimmed();
     }
@@ -144,8 +145,8 @@ bool TScriptRunner::Run(const QStringList& lines) {
 }
 
 TComponent* TScriptRunner::Find(const QString& name) const {
-    for (TComponent* c : root_->ComponentList())
-        if (c->Name() == name) return c;
+    // Names are unique without regard to case; a script names them exactly.
+    if (TComponent* c = root_->FindComponent(name); c && c->Name() == name) return c;
     throw EError("unknown name " + name);
 }
 
