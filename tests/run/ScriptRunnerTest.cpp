@@ -128,11 +128,13 @@ TEST_F(Runner, ScriptErrorsNameTheLine) {
         {"set LogicDelay11.Interval 'soon'\n", "line 1: bad value 'soon'"},
         {"set LogicDelay11.Colour 5\n", "line 1: unknown property Colour"},
         {"click LogicNot9\n", "line 1: LogicNot9 is not an input switch"},
+        {"print LogicDelay11.Colour\n", "line 1: unknown property Colour"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
         EXPECT_EQ(Run(c.script), 2);
         EXPECT_TRUE(err.startsWith(c.message)) << err.toStdString();
+        EXPECT_FALSE(out.contains(" = ")) << out.toStdString(); // nothing half printed
     }
 }
 

@@ -1,9 +1,12 @@
 #include "CommandRunner.h"
 #include "DiagramClasses.h"
 #include "TLogicForm.h"
+#include "TLogicLine.h"
+#include "TPolyPoints.h"
 #include "TLogicTitle.h"
 #include "TPageControl.h"
 #include "TPanel.h"
+#include "TSignalNode.h"
 #include "TTabSheet.h"
 #include "TestPrompter.h"
 
@@ -99,6 +102,76 @@ TEST_F(DiagramFiles, SaveWritesTheTextAndItsBinaryCopyAndOpenRestoresThem) {
     Open(Path("SavedLogic.kdg"));
     EXPECT_EQ(form->PageControl1->PageCount(), 2);
     EXPECT_EQ(form->LogicCounter->Count(), 8);
+}
+
+// The example plant holds every element kind, two-input and n-input gates with inverted
+// inputs and outputs, prioritised lines, connectors across two sheets with priorities, a
+// description and a resized panel.
+TEST_F(DiagramFiles, ADiagramOfEveryKindSavesReopensAndSavesAgainToTheSameTextAndStates) {
+    const QByteArray original = Read(QDir(VELDRIN_EXAMPLES_DIR).filePath("plant.txt"));
+    for (const char* part :
+         {"TLogicInput", "OneShot = True", "TLogicNot", "TLogicOneShot", "TLogicDelay", "DelayType = dtOn",
+          "TLogicSetReset", "TLogicAnd", "Invert2 = True", "TLogicOr",
+          "TLogicMultiAnd", "TLogicMultiOr", "TLogicMultiMooN", "Invert = True",
+          "InvertOut = True", "TLogicConnSource", "TLogicConnSink", "Priority = 0",
+          "Priority = 1", "TLogicDescription", "Caption = 'Remote'", "Width = 1200"})
+        ASSERT_TRUE(original.contains(part)) << part;
+    Write(Path("plant.txt"), original); // opening writes a scratch file beside the diagram
+
+    auto states = [&] {
+        QStringList s;
+        for (TComponent* c : form->PageControl1->ComponentList())
+            if (auto* node = dynamic_cast<TSignalNode*>(c))
+                s << c->Name() + "=" + (node->Output() ? "1" : "0");
+        return s.join(" ");
+    };
+    Open(Path("plant.txt"));
+    ASSERT_EQ(form->FileName, Path("plant.txt"));
+    const QString loaded = states();
+    SaveAs(Path("again.txt"));
+    EXPECT_EQ(Read(Path("again.txt")), original);
+    Open(Path("again.txt"));
+    EXPECT_EQ(states(), loaded);
+    EXPECT_EQ(form->PageControl1->PageCount(), 2);
+    SaveAs(Path("third.txt"));
+    EXPECT_EQ(Read(Path("third.txt")), original);
+}
+
+TEST_F(DiagramFiles, AnAddedLineIsSavedUnderItsHostAndReopenedWhole) {
+    form->Action("LogicAddLine")->trigger();
+    SaveAs(Path("line.txt"));
+    const QByteArray text = Read(Path("line.txt"));
+    EXPECT_TRUE(text.contains("          object LogicLine5: TLogicLine\r\n"
+                              "            Host = MultiPolyline4\r\n"
+                              "            PolyPoints = <\r\n"
+                              "              item\r\n                X = 50\r\n                Y = 50\r\n"
+                              "              end\r\n"
+                              "              item\r\n                X = 100\r\n                Y = 50\r\n"
+                              "              end>\r\n"
+                              "          end\r\n"))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("Count = 5\r\n"));
+
+    // A line whose source is missing from the file loads without a source.
+    QByteArray orphan = text;
+    orphan.replace("              end>\r\n          end\r\n",
+                   "              end>\r\n            LogicInputSource = LogicInput77\r\n"
+                   "          end\r\n");
+    ASSERT_NE(orphan, text);
+    Write(Path("orphan.txt"), orphan);
+    for (const char* file : {"line.txt", "orphan.txt"}) {
+        SCOPED_TRACE(file);
+        Open(Path(file));
+        EXPECT_EQ(form->FileName, Path(file));
+        auto* line = dynamic_cast<TLogicLine*>(form->PageControl1->FindComponent("LogicLine5"));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->Host(), form->CurrentMultiPolyline);
+        ASSERT_EQ(line->PolyPoints()->Count(), 2);
+        EXPECT_EQ(line->PolyPoints()->Point(1)->Pos(), QPoint(100, 50));
+        EXPECT_EQ(line->LogicInputSource(), nullptr);
+        EXPECT_EQ(form->LogicCounter->Count(), 5);
+        EXPECT_EQ(form->NextComponentName("LogicLine"), "LogicLine6");
+    }
 }
 
 TEST_F(DiagramFiles, FailedOpensShowTheirMessageAndLeaveAFreshDiagram) {

@@ -258,7 +258,8 @@ void TScriptRunner::Execute(const QStringList& words, const QString& line, int l
         Expect(words[1], words[2], lineNo);
     } else if (command == "print") {
         need(2);
-        out_ << words[1] << " = " << Value(words[1]) << Qt::endl;
+        const QString value = Value(words[1]); // nothing is printed for a bad name
+        out_ << words[1] << " = " << value << Qt::endl;
     } else if (command == "dump") {
         need(1);
         QStringList names;
