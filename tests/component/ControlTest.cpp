@@ -4,6 +4,8 @@
 #include "TShape.h"
 #include "TTabSheet.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -139,6 +141,23 @@ TEST(Control, FontAndColorFollowTheParentUntilSetOwnValues) {
     EXPECT_FALSE(child->ParentFont());
     EXPECT_EQ(child->Font()->Name(), "Arial");
     EXPECT_EQ(child->Color(), clRed);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Control, AccessibilityStillAnswersAfterAShow) {
+    // Shown controls give back the interface Qt makes for them; asked again, Qt makes a new one.
+    Diagram d;
+    auto* panel = d.Make<TPanel>("Panel", nullptr);
+    auto* element = d.Make<TPanel>("Element", panel);
+    panel->QWidget::show();
+    QCoreApplication::processEvents();
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(element);
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->object(), element);
+    EXPECT_TRUE(iface->isValid());
 }
 
 } // namespace

@@ -56,22 +56,24 @@ size_t TComponent::NameKey(const QString& name) {
 }
 
 void TComponent::IndexName(TComponent* component) {
-    if (!component->name_.isEmpty()) names_.emplace(NameKey(component->name_), component);
+    if (component->name_.isEmpty()) return;
+    if (!names_) names_ = std::make_unique<std::unordered_multimap<size_t, TComponent*>>();
+    names_->emplace(NameKey(component->name_), component);
 }
 
 void TComponent::UnindexName(TComponent* component) {
-    if (component->name_.isEmpty()) return;
-    auto [first, last] = names_.equal_range(NameKey(component->name_));
+    if (component->name_.isEmpty() || !names_) return;
+    auto [first, last] = names_->equal_range(NameKey(component->name_));
     for (auto it = first; it != last; ++it)
         if (it->second == component) {
-            names_.erase(it);
+            names_->erase(it);
             return;
         }
 }
 
 TComponent* TComponent::FindComponent(const QString& name) const {
-    if (name.isEmpty()) return nullptr;
-    auto [first, last] = names_.equal_range(NameKey(name));
+    if (name.isEmpty() || !names_) return nullptr;
+    auto [first, last] = names_->equal_range(NameKey(name));
     for (auto it = first; it != last; ++it)
         if (it->second->name_.compare(name, Qt::CaseInsensitive) == 0) return it->second;
     return nullptr;

@@ -3,6 +3,7 @@
 #include "TPersistent.h"
 
 #include <QString>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -84,8 +85,10 @@ private:
     QString name_;
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
-    // The owned components by the hash of their case-folded names, for quick lookups.
-    std::unordered_multimap<size_t, TComponent*> names_;
+    // The owned components by the hash of their case-folded names, for quick lookups; made
+    // when the first named component joins, so that the many components owning nothing pay
+    // one pointer for it.
+    std::unique_ptr<std::unordered_multimap<size_t, TComponent*>> names_;
     std::vector<TComponent*> links_;
     int tag_ = 0;
     int state_ = 0;

@@ -4,6 +4,7 @@
 #include "TPopupMenu.h"
 #include "TWinControl.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -281,7 +282,22 @@ void TControl::contextMenuEvent(QContextMenuEvent* e) {
 
 bool TControl::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip && !showHint_) return true;
+    if (e->type() == QEvent::Show && !accessibleDropPending_ && !QAccessible::isActive()) {
+        // Qt builds an accessibility interface for every widget it shows, even when no
+        // assistive technology is listening: about 0.4 KB a control, thousands on a big
+        // diagram. It is dropped once the show is over; Qt makes it again if it is asked for.
+        accessibleDropPending_ = true;
+        QMetaObject::invokeMethod(this, [this] { DropAccessibleInterface(); },
+                                  Qt::QueuedConnection);
+    }
     return QWidget::event(e);
+}
+
+void TControl::DropAccessibleInterface() {
+    accessibleDropPending_ = false;
+    if (QAccessible::isActive()) return;
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -115,6 +115,7 @@ private:
     void ApplyGeometry();
     void ApplyTooltip();
     void Restack();
+    void DropAccessibleInterface();
 
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -131,6 +132,7 @@ private:
     TPopupMenu* popupMenu_ = nullptr;
     int tabOrder_ = -1;
     bool applyingAlign_ = false;
+    bool accessibleDropPending_ = false;
 };
 
 // Runs a handler the way every command runs: an error is shown in the error box and the program
