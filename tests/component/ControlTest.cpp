@@ -70,7 +70,7 @@ TEST(Control, GraphicControlsStayUnderWindowedSiblings) {
     auto* panel = d.Make<TPanel>("Panel", nullptr);
     auto* element = d.Make<TPanel>("Element", panel);
     auto* shapeA = d.Make<TShape>("ShapeA", panel);
-    auto* shapeB = d.Make<TShape>("ShapeB", panel);
+    d.Make<TShape>("ShapeB", panel);
     auto order = [&] {
         QStringList names;
         for (TControl* c : panel->ControlList()) names << c->Name();

@@ -104,8 +104,7 @@ void TComponent::RemoveComponent(TComponent* component) {
 void TComponent::FreeNotification(TComponent* other) {
     if (!other || other == this) return;
     // Look in the shorter list: a line may feed thousands of elements.
-    const std::vector<TComponent*>& shorter =
-        links_.size() <= other->links_.size() ? links_ : other->links_;
+    const auto& shorter = links_.size() <= other->links_.size() ? links_ : other->links_;
     const TComponent* wanted = &shorter == &links_ ? other : this;
     if (std::find(shorter.begin(), shorter.end(), wanted) != shorter.end()) return;
     links_.push_back(other);
@@ -133,7 +132,7 @@ void TComponent::Announce() {
     // Each linked component hears of it while it is still whole. A component told may free
     // others, which then leave this list: the index is kept within it, and one told twice
     // simply finds nothing more to drop.
-    for (size_t i = links_.size(); i-- > 0;) {
+    for (qsizetype i = links_.size(); i-- > 0;) {
         if (i >= links_.size()) {
             i = links_.size();
             continue;

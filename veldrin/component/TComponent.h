@@ -3,6 +3,7 @@
 #include "TPersistent.h"
 
 #include <QString>
+#include <QVarLengthArray>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -89,7 +90,9 @@ private:
     // when the first named component joins, so that the many components owning nothing pay
     // one pointer for it.
     std::unique_ptr<std::unordered_multimap<size_t, TComponent*>> names_;
-    std::vector<TComponent*> links_;
+    // Most elements and lines link with two others (an input line and an output line, a source
+    // and a consumer): those two are kept inline.
+    QVarLengthArray<TComponent*, 2> links_;
     int tag_ = 0;
     int state_ = 0;
     bool announced_ = false;

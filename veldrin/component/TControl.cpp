@@ -46,13 +46,16 @@ const TClassInfo& TControl::StaticClass() {
     static const TClassInfo info = [] {
         TClassInfo c("TControl", &TComponent::StaticClass());
         // Pages of a page control take their bounds from it: theirs are not stored.
-        auto bounds = [](const TPersistent* o) {
-            return static_cast<const TControl*>(o)->IsBoundsStored();
+        auto bounds = [](TPropInfo& p) {
+            p.Stored = [](const TPersistent* o) {
+                return static_cast<const TControl*>(o)->IsBoundsStored();
+            };
+            p.Range = {{-kMaxCoordinate, kMaxCoordinate}};
         };
-        c.Int<TControl>("Left", &TControl::Left, &TControl::SetLeft).Stored = bounds;
-        c.Int<TControl>("Top", &TControl::Top, &TControl::SetTop).Stored = bounds;
-        c.Int<TControl>("Width", &TControl::Width, &TControl::SetWidth).Stored = bounds;
-        c.Int<TControl>("Height", &TControl::Height, &TControl::SetHeight).Stored = bounds;
+        bounds(c.Int<TControl>("Left", &TControl::Left, &TControl::SetLeft));
+        bounds(c.Int<TControl>("Top", &TControl::Top, &TControl::SetTop));
+        bounds(c.Int<TControl>("Width", &TControl::Width, &TControl::SetWidth));
+        bounds(c.Int<TControl>("Height", &TControl::Height, &TControl::SetHeight));
         return c;
     }();
     return info;

@@ -31,6 +31,10 @@ public:
     explicit TControl(TComponent* owner = nullptr);
     ~TControl() override;
 
+    // The furthest a file or an edit may put a control's bounds, or a line's points, from 0 either
+    // way: Qt's largest widget size, so that sums of a few coordinates stay within int.
+    static constexpr int kMaxCoordinate = 16777215;
+
     virtual bool IsWindowed() const = 0;
     virtual bool IsBoundsStored() const { return true; }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 class TPersistent;
 class TComponent;
@@ -33,6 +34,9 @@ struct TPropInfo {
     QString TypeName;
     QStringList EnumNames;
     std::optional<int64_t> Default; // declared default of an ordinal property
+    // The least and greatest value an Integer property takes from a file or an edit; others are
+    // refused as invalid. None: any 32-bit value.
+    std::optional<std::pair<int64_t, int64_t>> Range;
     std::function<bool(const TPersistent*)> Stored; // empty: always stored
     bool Streamed = true;          // false for properties the files never carry (Name)
 

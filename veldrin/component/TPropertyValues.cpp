@@ -60,15 +60,22 @@ int64_t OrdinalFrom(const TPropInfo& prop, const TStreamValue& value) {
         }
         return bits;
     }
-    default:
+    default: {
+        int64_t v = 0;
         if (value.Kind == TValueKind::Integer) {
             if (value.Integer < INT32_MIN || value.Integer > int64_t(UINT32_MAX)) InvalidValue();
             // Colours and other 32-bit values may be written unsigned.
-            return value.Integer > INT32_MAX ? int64_t(int32_t(uint32_t(value.Integer))) : value.Integer;
+            v = value.Integer > INT32_MAX ? int64_t(int32_t(uint32_t(value.Integer))) : value.Integer;
+        } else if (value.Kind != TValueKind::Ident) {
+            InvalidValue();
+        } else if (auto known = TIdentMaps::IdentToInt(prop.TypeName, ident)) {
+            v = *known;
+        } else {
+            InvalidValue();
         }
-        if (value.Kind == TValueKind::Ident)
-            if (auto v = TIdentMaps::IdentToInt(prop.TypeName, ident)) return *v;
-        InvalidValue();
+        if (prop.Range && (v < prop.Range->first || v > prop.Range->second)) InvalidValue();
+        return v;
+    }
     }
 }
 

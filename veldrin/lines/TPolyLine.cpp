@@ -57,7 +57,7 @@ int TPolyLine::Snap(int v) const {
 
 void TPolyLine::SetHost(TgcMultiPolyline* host) {
     if (host == host_) return;
-    FreeNotification(host);
+    // No link is needed with the host: a host frees its lines before it goes.
     TgcMultiPolyline* previous = host_;
     host_ = host;
     if (previous) previous->RemoveLine(this);
