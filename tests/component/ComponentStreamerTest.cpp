@@ -151,6 +151,11 @@ TEST(ComponentStreamer, ReadErrorsCarryTheReadersMessages) {
          "Error reading Shape1.Shape: Invalid property value"},
         {"object Shape1: TShape\r\n  Left = 'x'\r\nend\r\n",
          "Error reading Shape1.Left: Invalid property value"},
+        // Bounds beyond Qt's largest widget size would overflow the geometry sums.
+        {"object Shape1: TShape\r\n  Left = 16777216\r\nend\r\n",
+         "Error reading Shape1.Left: Invalid property value"},
+        {"object Shape1: TShape\r\n  Height = -2147483648\r\nend\r\n",
+         "Error reading Shape1.Height: Invalid property value"},
         {"object Shape1: TShape\r\n  Left.X = 1\r\nend\r\n",
          "Error reading Shape1.Left.X: Invalid property path"},
         {"object TShape\r\n  Wide = 1\r\nend\r\n",

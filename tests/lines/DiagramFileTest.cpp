@@ -1,6 +1,7 @@
 #include "LinesFixture.h"
 
 #include "BinaryStream.h"
+#include "EComponentError.h"
 #include "RegisterPolylineClasses.h"
 #include "StreamConverters.h"
 #include "TClassRegistry.h"
@@ -117,6 +118,19 @@ TEST(DiagramFile, VerticesReadFromAFileAreNeitherSnappedNorClamped) {
     // Once loaded, edits snap again.
     first->Point(0)->SetX(8);
     EXPECT_EQ(first->Point(0)->X(), 10);
+
+    // As far from 0 as a control's bounds may be, and no further.
+    text.replace(text.find("X = 7\n"), 6, "X = 16777215\n");
+    text.replace(text.find("Y = -3\n"), 7, "Y = -16777215\n");
+    EXPECT_EQ(static_cast<TLogicLine*>(ReadText(text)->FindComponent("LogicLine5"))->Point(0)->Pos(),
+              QPoint(16777215, -16777215));
+    text.replace(text.find("Y = -16777215\n"), 14, "Y = -16777216\n");
+    try {
+        ReadText(text);
+        ADD_FAILURE() << "no error";
+    } catch (const EComponentError& e) {
+        EXPECT_STREQ(e.what(), "Error reading LogicLine5.Y: Invalid property value");
+    }
 }
 
 } // namespace

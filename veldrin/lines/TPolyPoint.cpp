@@ -1,14 +1,16 @@
 #include "TPolyPoint.h"
 
 #include "Globals.h"
+#include "TControl.h"
 #include "TPolyLine.h"
 #include "TPolyPoints.h"
 
 const TClassInfo& TPolyPoint::StaticClass() {
     static const TClassInfo info = [] {
         TClassInfo c("TPolyPoint", &TCollectionItem::StaticClass());
-        c.Int<TPolyPoint>("X", &TPolyPoint::X, &TPolyPoint::SetX);
-        c.Int<TPolyPoint>("Y", &TPolyPoint::Y, &TPolyPoint::SetY);
+        const std::pair<int64_t, int64_t> range{-TControl::kMaxCoordinate, TControl::kMaxCoordinate};
+        c.Int<TPolyPoint>("X", &TPolyPoint::X, &TPolyPoint::SetX).Range = range;
+        c.Int<TPolyPoint>("Y", &TPolyPoint::Y, &TPolyPoint::SetY).Range = range;
         return c;
     }();
     return info;
