@@ -156,6 +156,8 @@ TEST(ComponentStreamer, ReadErrorsCarryTheReadersMessages) {
          "Error reading Shape1.Left: Invalid property value"},
         {"object Shape1: TShape\r\n  Height = -2147483648\r\nend\r\n",
          "Error reading Shape1.Height: Invalid property value"},
+        {"object Shape1: TShape\r\n  Name = 'Shape 2'\r\nend\r\n",
+         "Error reading Shape1.Name: 'Shape 2' is not a valid component name"},
         {"object Shape1: TShape\r\n  Left.X = 1\r\nend\r\n",
          "Error reading Shape1.Left.X: Invalid property path"},
         {"object TShape\r\n  Wide = 1\r\nend\r\n",

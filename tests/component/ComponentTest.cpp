@@ -44,6 +44,18 @@ TEST(Component, NamesAreUniqueAmongTheOwnersComponents) {
     }
     EXPECT_THROW(b->SetName("logicline6"), EComponentError); // names compare without case
     EXPECT_EQ(b->Name(), "");
+    try {
+        b->SetName("Logic Line");
+        FAIL() << "a name that is no identifier must raise";
+    } catch (const EComponentError& e) {
+        EXPECT_STREQ(e.what(), "'Logic Line' is not a valid component name");
+    }
+    // A file carries names as identifiers of at most 255 characters.
+    for (const QString& bad : {QString("6Line"), QString("Line.6"), QString("L\u00ef"), QString(256, 'L')})
+        EXPECT_THROW(b->SetName(bad), EComponentError) << bad.toStdString();
+    b->SetName(QString(255, 'L'));
+    b->SetName("_Line_6");
+    EXPECT_EQ(b->Name(), "_Line_6");
     a->SetName("LogicLine6"); // renaming to its own name is fine
     EXPECT_EQ(root->FindComponent("LOGICLINE6"), a);
 

@@ -4,6 +4,19 @@
 
 #include <algorithm>
 
+namespace {
+// What a file can carry as an object's name: an identifier of at most 255 characters.
+bool IsValidName(const QString& name) {
+    if (name.size() > 255) return false;
+    for (int i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (!letter && (i == 0 || c < '0' || c > '9')) return false;
+    }
+    return true;
+}
+} // namespace
+
 const TClassInfo& TComponent::StaticClass() {
     static const TClassInfo info = [] {
         TClassInfo c("TComponent", &TPersistent::StaticClass());
@@ -31,6 +44,8 @@ TComponent::~TComponent() {
 
 void TComponent::SetName(const QString& name) {
     if (name == name_) return;
+    if (!IsValidName(name))
+        throw EComponentError(FormatMessage("'%s' is not a valid component name", {name}));
     ValidateRename(name);
     if (owner_) owner_->UnindexName(this);
     name_ = name;
