@@ -38,7 +38,11 @@ public:
 
 constexpr rlim_t kStackBytes = 120u << 20; // within the gap the kernel keeps below the stack
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+// Heap in use, counting the large blocks malloc maps on their own (a window's backing store).
+size_t HeapInUse() {
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
 
 // A shown sheet with its polyline host; elements are placed on it as visible child widgets.
 class TBenchSheet {
@@ -88,6 +92,7 @@ private:
 // source -> line -> element -> line -> element ... (buffers and NOTs alternating)
 struct TChain {
     explicit TChain(int length) {
+        const size_t sheetCost = EmptySheetCost();
         const size_t before = HeapInUse();
         TLogicUnaryOp* prev = source = sheet.Place(new TBenchBuffer, 0);
         for (int i = 0; i < length; ++i) {
@@ -100,10 +105,20 @@ struct TChain {
         }
         QCoreApplication::processEvents(); // the first paint of everything
         bytesPerElement = double(HeapInUse() - before) / length;
+        bytesPerElementBeyondSheet = double(HeapInUse() - before - sheetCost) / length;
+    }
+    // What a shown, painted sheet with nothing on it holds (mostly the window's backing store,
+    // 2500 x 1900 pixels): a cost of the sheet, not of its elements.
+    static size_t EmptySheetCost() {
+        const size_t before = HeapInUse();
+        TBenchSheet empty;
+        QCoreApplication::processEvents();
+        return HeapInUse() - before;
     }
     TBenchSheet sheet;
     TLogicUnaryOp* source = nullptr;
     double bytesPerElement = 0;
+    double bytesPerElementBeyondSheet = 0;
 };
 
 // source -> 10,000 lines -> one element each
@@ -130,6 +145,7 @@ void BM_ChainToggle(benchmark::State& state) {
     for (auto _ : state) chain.source->SetLogicState(!chain.source->LogicState());
     Report(state, 2 * int64_t(length));
     state.counters["bytes/element+line"] = chain.bytesPerElement;
+    state.counters["beyond the sheet"] = chain.bytesPerElementBeyondSheet;
     state.counters["accessibility"] = QAccessible::isActive() ? 1 : 0;
 }
 BENCHMARK(BM_ChainToggle)->Arg(100000)->Unit(benchmark::kMillisecond);
