@@ -77,8 +77,9 @@ void TLogicMultiGate::InputsChanged(TCollectionItem* changed) {
     // A new item gets its signal input; then the inputs follow the order of the items.
     if (auto* item = dynamic_cast<TmoLogicInput*>(changed); item && !item->SignalInput())
         item->AttachSignalInput(&Input(AddInput()));
+    // Only misplaced inputs are looked for: a file adds its items one by one, each already in place.
     for (int i = 0; i < logicInputs_->Count(); ++i)
-        if (TSignalInput* input = logicInputs_->Items(i)->SignalInput())
+        if (TSignalInput* input = logicInputs_->Items(i)->SignalInput(); input && input != &Input(i))
             MoveInput(IndexOfSignalInput(*input), i);
     // The lines follow their slots, and the output point when it moved with the height.
     const bool resized = Layout();

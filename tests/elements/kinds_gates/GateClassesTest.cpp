@@ -19,6 +19,7 @@
 #include "TmoLogicInput.h"
 #include "TmoLogicInputs.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,6 +168,30 @@ TEST(GateClasses, ADiagramOfGatesAndConnectorsReadsBackTheSame) {
     EXPECT_EQ(readSink->LogicInputSource(), read->FindComponent("LogicSource5"));
     EXPECT_EQ(readSink->Priority(), 0);
     EXPECT_EQ(readVote->Height(), 50);
+}
+
+TEST(GateClasses, AGateOfAThousandInputsReadsInTime) {
+    RegisterMultiInputGateClasses();
+    RegisterClass(TPanel::StaticClass());
+    constexpr int kInputs = 1000;
+    std::string text = "object LogicPanel1: TPanel\n  object LogicMultiAnd2: TLogicMultiAnd\n"
+                       "    LogicInputs = <";
+    for (int i = 0; i < kInputs; ++i) text += "\n      item\n        Invert = True\n      end";
+    text += ">\n  end\nend\n";
+
+    // Each joining input once looked for every input in turn: minutes for a thousand.
+    const auto start = std::chrono::steady_clock::now();
+    std::unique_ptr<TComponent, TComponentDeleter> read(new TPanel);
+    TComponentStreamer::ReadTree(ReadBinaryStream(TextToBinary(text)), read.get());
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(took.count(), 20.0);
+
+    auto* gate = dynamic_cast<TLogicMultiAnd*>(read->FindComponent("LogicMultiAnd2"));
+    ASSERT_NE(gate, nullptr);
+    ASSERT_EQ(gate->InputCount(), kInputs);
+    EXPECT_EQ(gate->LogicInputs()->Items(kInputs - 1)->LeadStart().y(), 10 * kInputs);
+    EXPECT_EQ(gate->Height(), 10 * kInputs + 10);
+    EXPECT_TRUE(gate->LogicState()); // every unfed input inverted
 }
 
 } // namespace
