@@ -1,20 +1,14 @@
 // Every example diagram under examples/ passes its own script, and the plant example shows the
 // firing order its priorities set.
 #include "DiagramClasses.h"
-#include "TScriptRunner.h"
+#include "ScriptRun.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TRun {
-    int status = 0;
-    QString out, err;
-};
 
 // The examples are run from a copy: opening a diagram writes a scratch file beside it.
 struct TExamples {
@@ -28,21 +22,6 @@ struct TExamples {
     QString Path(const QString& name) const { return dir.filePath(name); }
 };
 
-TRun RunScript(const QString& diagram, const QStringList& lines, bool trace = false) {
-    TRun r;
-    QTextStream o(&r.out), e(&r.err);
-    TScriptRunner runner(o, e);
-    runner.SetTrace(trace);
-    if (!runner.Load(diagram)) {
-        r.status = 2;
-    } else {
-        r.status = !runner.Run(lines) ? 2 : runner.Failed() > 0 ? 1 : 0;
-    }
-    o.flush();
-    e.flush();
-    return r;
-}
-
 TEST(Examples, EveryExampleDiagramPassesItsScript) {
     TExamples examples;
     const QDir dir(examples.dir.path());
@@ -53,7 +32,7 @@ TEST(Examples, EveryExampleDiagramPassesItsScript) {
         const QString diagram = dir.filePath(QFileInfo(script).completeBaseName() + ".txt");
         QFile f(dir.filePath(script));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const TRun r = RunScript(diagram, QString::fromUtf8(f.readAll()).split('\n'));
+        const TScriptRun r = RunScript(diagram, QString::fromUtf8(f.readAll()).split('\n'));
         EXPECT_EQ(r.status, 0) << r.out.toStdString() << r.err.toStdString();
         EXPECT_TRUE(r.out.endsWith(" passed, 0 failed\n")) << r.out.toStdString();
     }
@@ -62,7 +41,8 @@ TEST(Examples, EveryExampleDiagramPassesItsScript) {
 TEST(Examples, PrioritiesSetTheFiringOrderSeenInTheTrace) {
     TExamples examples;
     const QString plant = examples.Path("plant.txt");
-    const TRun r = RunScript(plant, {"wait 300", "set LogicInput5 1", "set LogicInput7 1"}, true);
+    const TScriptRun r =
+        RunScript(plant, {"wait 300", "set LogicInput5 1", "set LogicInput7 1"}, roTrace);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QStringList trace = r.out.split('\n');
     auto at = [&](const QString& change) {

@@ -1,3 +1,4 @@
+#include "ScriptRun.h"
 #include "TScriptRunner.h"
 
 #include <QTemporaryDir>
@@ -56,19 +57,14 @@ protected:
         p->SetComp(e, form.PageControl1->FindComponent(line));
     }
     int Run(const QString& script, QStringList options = {}) {
-        out.clear();
-        err.clear();
-        QTextStream o(&out), e(&err);
-        TScriptRunner runner(o, e);
-        if (!runner.Load(diagram)) return 2;
-        runner.SetTrace(options.contains("--trace"));
-        if (options.contains("--vcd")) runner.EnableVcd();
-        const bool ran = runner.Run(script.split('\n'));
-        vcd = runner.VcdText();
-        o.flush();
-        e.flush();
-        if (!ran) return 2;
-        return runner.Failed() > 0 ? 1 : 0;
+        const TScriptRun r =
+            RunScript(diagram, script.split('\n'),
+                      (options.contains("--trace") ? roTrace : 0) |
+                          (options.contains("--vcd") ? roVcd : 0));
+        out = r.out;
+        err = r.err;
+        vcd = r.vcd;
+        return r.status;
     }
     QTemporaryDir dir;
     QString diagram, out, err, vcd;
