@@ -43,9 +43,14 @@ TEST(ElementCommands, DeleteLogicElementTakesItsUnusedLinesAlong) {
     e->SetLogicState(true);
     ASSERT_TRUE(target->LogicState());
     QPointer<TLogicElement> gone = e;
+    const QString name = e->Name();
 
     Choose(e, "Delete LogicElement");
 
+    // Out of the diagram at once; deleted once the event that opened the menu is over.
+    EXPECT_EQ(sheet.root->FindComponent(name), nullptr);
+    EXPECT_TRUE(e->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(sheet.root->FindComponent(loose), nullptr);
     EXPECT_EQ(used->LogicInputSource(), nullptr);

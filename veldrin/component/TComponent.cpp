@@ -169,7 +169,7 @@ void TComponent::Free(TComponent* component) {
     component->Destroying();
     component->DestroyComponents();
     component->Announce();
-    delete component;
+    if (!component->DeleteLater()) delete component;
 }
 
 void TComponent::GetChildren(std::vector<TComponent*>&, const TComponent*) const {}

@@ -75,6 +75,9 @@ public:
 protected:
     // Runs first when the component goes away, while it is whole: controls free their children.
     virtual void Destroying() {}
+    // Runs last, once the component has been announced: true when it has arranged to be deleted
+    // later itself (a control that is still being handed an event), false to be deleted now.
+    virtual bool DeleteLater() { return false; }
     void ValidateRename(const QString& newName) const;
 
 private:

@@ -283,7 +283,37 @@ void TControl::contextMenuEvent(QContextMenuEvent* e) {
     });
 }
 
+bool TControl::DeleteLater() {
+    // A command run from this control's own mouse press (a popup menu's Delete) frees it while
+    // the toolkit is still delivering that press, and goes on using the control once the
+    // handler returns (a right press is followed by a context-menu event to the same control).
+    // So the control, already announced and out of every list, leaves its parent at once and
+    // is deleted once no event is being handed to it any more.
+    if (eventDepth_ == 0) return false;
+    QWidget::setParent(nullptr);
+    deletePending_ = true;
+    return true;
+}
+
 bool TControl::event(QEvent* e) {
+    if (e->type() == QEvent::DeferredDelete) return QWidget::event(e); // may delete this
+    // Freed and waiting to be deleted: it takes no more input.
+    if (IsDestroying() && e->isInputEvent()) {
+        e->ignore();
+        return true;
+    }
+    ++eventDepth_;
+    struct TDepth {
+        TControl& control;
+        ~TDepth() {
+            // Posted only now, so that no event loop nested in the handlers (a popup menu's)
+            // can delete the control under a handler that has not returned yet.
+            if (--control.eventDepth_ == 0 && control.deletePending_) {
+                control.deletePending_ = false;
+                control.QObject::deleteLater();
+            }
+        }
+    } depth{*this};
     if (e->type() == QEvent::ToolTip && !showHint_) return true;
     if (e->type() == QEvent::Show && !accessibleDropPending_ && !QAccessible::isActive()) {
         // Qt builds an accessibility interface for every widget it shows, even when no

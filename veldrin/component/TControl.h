@@ -101,6 +101,7 @@ public:
 
 protected:
     void Destroying() override;
+    bool DeleteLater() override;
     void Notification(TComponent* component, TOperation operation) override;
     virtual void FontChanged();
     virtual void ColorChanged();
@@ -137,6 +138,9 @@ private:
     int tabOrder_ = -1;
     bool applyingAlign_ = false;
     bool accessibleDropPending_ = false;
+    // How many events are being handed to this control right now (nested ones count too).
+    int eventDepth_ = 0;
+    bool deletePending_ = false;
 };
 
 // Runs a handler the way every command runs: an error is shown in the error box and the program

@@ -34,13 +34,7 @@ void TLogicDescription::SetWidthClick() {
 }
 
 void TLogicDescription::DeleteDescriptionClick() {
-    // Chosen from the menu, the description is still inside its own mouse press, which the
-    // toolkit goes on delivering after the menu has closed: it goes as soon as that press is
-    // done. Nothing else runs in between.
-    if (menuOpen_)
-        deleteRequested_ = true;
-    else
-        Free();
+    Free(); // chosen from the menu, it is deleted once its own mouse press is over
 }
 
 // --- mouse --------------------------------------------------------------------------------------
@@ -50,13 +44,8 @@ void TLogicDescription::MouseDown(TMouseButton button, TShiftState shift, int x,
     if (design && button == mbLeft) grab_ = QPoint(x, y);
     if (button != mbRight || (shift & ssCtrl) || (shift & ssDouble)) return;
     menu_->Items(kDeleteItem)->setEnabled(design);
-    menuOpen_ = true;
     menu_->SetPopupComponent(this);
-    menu_->Popup(ClientToScreen(QPoint(x, y)));
-    menuOpen_ = false;
-    if (deleteRequested_)
-        QMetaObject::invokeMethod(
-            this, [this] { Free(); }, Qt::QueuedConnection);
+    menu_->Popup(ClientToScreen(QPoint(x, y))); // "Delete description" frees it: nothing follows
 }
 
 void TLogicDescription::MouseMove(TShiftState shift, int x, int y) {

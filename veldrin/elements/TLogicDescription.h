@@ -37,6 +37,4 @@ private:
     QPoint grab_;
     TPopupMenu* menu_;
     // Set while the menu is open: deleting then waits until the press that opened it is done.
-    bool menuOpen_ = false;
-    bool deleteRequested_ = false;
 };

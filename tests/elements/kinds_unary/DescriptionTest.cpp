@@ -135,8 +135,10 @@ TEST(Description, DeleteIsOfferedInDesignModeOnly) {
     QPointer<TLogicDescription> gone = s.description;
     s.Choose("Delete description");
     EXPECT_TRUE(s.deleteEnabled);
-    // It goes once the press that opened the menu has been delivered.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    // It leaves the diagram at once, and is deleted once the press that opened the menu has
+    // been delivered.
+    EXPECT_EQ(s.sheet.root->FindComponent("LogicDescription3"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(gone.isNull());
     EXPECT_EQ(s.sheet.root->FindComponent("LogicDescription3"), nullptr);
 }
