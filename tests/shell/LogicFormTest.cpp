@@ -1,3 +1,4 @@
+#include "ApplicationTitle.h"
 #include "DiagramClasses.h"
 #include "TLogicForm.h"
 #include "TLogicTitle.h"
@@ -10,6 +11,9 @@
 #include "TestPrompter.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QTabWidget>
 #include <QToolButton>
@@ -56,6 +60,26 @@ TEST_F(LogicForm, AFreshStartShowsOneSheetMainWithTheTitle) {
     EXPECT_EQ(form->FileName, "Untitled.txt");
     EXPECT_TRUE(Enabled("SheetEditCaption"));
     EXPECT_FALSE(Enabled("SheetDelete"));
+}
+
+// The caption stands alone: the application's title is its name, which Qt does not append to
+// captions (a display name it would), and the status bar has its two panels of 450 and 50.
+TEST_F(LogicForm, CaptionAloneAndTwoStatusPanelsOfTheirWidths) {
+    SetApplicationTitle();
+    EXPECT_EQ(QGuiApplication::applicationName(), "Veldrin Exec");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Veldrin Exec");
+    QGuiApplication::setApplicationName("probe"); // no display name of its own: it follows
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), "probe");
+    SetApplicationTitle();
+    EXPECT_EQ(form->windowTitle(), "Veldrin Executive");
+
+    form->resize(1000, 639);
+    QCoreApplication::processEvents();
+    QList<QLabel*> panels = form->statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(panels.size(), 2);
+    EXPECT_EQ(panels[0]->width(), 450);
+    EXPECT_EQ(panels[1]->width(), 50);
+    EXPECT_EQ(panels[1]->text(), "Untitled.txt");
 }
 
 TEST_F(LogicForm, NewSheetTakesTheNextFourNumbersAndBecomesActive) {

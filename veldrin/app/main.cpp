@@ -1,3 +1,4 @@
+#include "ApplicationTitle.h"
 #include "DiagramClasses.h"
 #include "TAboutBox.h"
 #include "THelpText.h"
@@ -10,8 +11,7 @@
 int main(int argc, char** argv) {
     RegisterDiagramClasses();
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Veldrin Exec");
-    QApplication::setApplicationDisplayName("Veldrin Exec");
+    SetApplicationTitle();
 
     TLogicForm logicForm;
     TAboutBox aboutBox(&logicForm);

@@ -255,8 +255,6 @@ void TLogicForm::CreateStatusBar() {
         panels_[i]->setFixedWidth(widths[i]);
         bar->addWidget(panels_[i]);
     }
-    panels_[1]->setMinimumWidth(50);
-    panels_[1]->setMaximumWidth(QWIDGETSIZE_MAX);
 }
 
 QAction* TLogicForm::Action(const QString& name) const { return actions_.value(name); }
