@@ -160,6 +160,30 @@ TEST(PolylineMouse, RealMouseEventsConnectAWireEnd) {
     EXPECT_EQ(Points(*line), (TPoints{{100, 100}, element->InputPoint()}));
 }
 
+// A start dragged off its source and dropped back on it binds again: it snaps to the output.
+TEST(PolylineMouse, AStartDroppedBackOnItsOwnSourceSnapsToTheOutput) {
+    TSheet s;
+    TTestElement* source = s.Element(50, 50); // 50..89 x 50..69, output at (90, 60)
+    TTestElement* sink = s.Element(300, 200);
+    TLogicLine* line = s.Line({{90, 60}, {200, 60}});
+    line->SetLogicInputSource(source);
+    sink->SetInputLine(line);
+    auto drag = [&](QPoint from, QPoint to, Qt::KeyboardModifiers modifiers) {
+        QTest::mousePress(s.host, Qt::LeftButton, modifiers, from);
+        QTest::mouseMove(s.host, (from + to) / 2);
+        QTest::mouseMove(s.host, to);
+        QTest::mouseRelease(s.host, Qt::LeftButton, modifiers, to);
+    };
+    drag({90, 60}, {150, 120}, Qt::NoModifier);
+    ASSERT_EQ(line->Point(0)->Pos(), QPoint(150, 120));
+    ASSERT_EQ(line->LogicInputSource(), source); // moved away, still bound
+    drag({150, 120}, {70, 55}, Qt::ControlModifier);
+    EXPECT_NE(source->dropAt, QPoint(-1, -1)); // dropped on it
+    EXPECT_EQ(line->LogicInputSource(), source);
+    EXPECT_EQ(line->Point(0)->Pos(), source->OutputPoint());
+    EXPECT_EQ(source->OutputEvents().Count(), 1); // bound once, not twice
+}
+
 TEST(PolylineMouse, CtrlRightPressInsertsOnASegmentAndDeletesAVertex) {
     TSheet s;
     TLogicLine* line = s.Line({{100, 100}, {200, 100}});

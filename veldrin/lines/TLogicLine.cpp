@@ -35,7 +35,8 @@ void TLogicLine::SetPriorityEditor(TPriorityEditor editor) {
 // --- binding ------------------------------------------------------------------------------------
 
 void TLogicLine::SetLogicInputSource(TComponent* source) {
-    if (source == logicInputSource_) return;
+    // Setting the source it already has binds again: the start, dragged off its element and
+    // dropped back on it, goes back onto the output point.
     FreeNotification(source);
     // A component that is no signal source was stored but delivered nothing; leaving it still
     // leaves the line without a source, so it carries False.
