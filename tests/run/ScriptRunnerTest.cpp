@@ -101,7 +101,7 @@ TEST_F(Runner, ClicksSetsWaitsAndExpectations) {
 }
 
 TEST_F(Runner, TraceShowsTheDepthFirstOrderAndVcdTheChanges) {
-    EXPECT_EQ(Run("click LogicPB6\nwait 1000\n", {"--trace", "--vcd"}), 0) << err.toStdString();
+    EXPECT_EQ(Run("click LogicPB6\nwait 5000\n", {"--trace", "--vcd"}), 0) << err.toStdString();
     const QStringList lines = out.split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 6) << out.toStdString();
     // The whole chain below the pushbutton runs before the pushbutton goes back to False.
@@ -111,6 +111,35 @@ TEST_F(Runner, TraceShowsTheDepthFirstOrderAndVcdTheChanges) {
     EXPECT_TRUE(out.contains("t=0 LogicNot9 1->0"));
     EXPECT_TRUE(vcd.contains("$timescale 1ms $end"));
     EXPECT_TRUE(vcd.contains(" LogicSetReset7 $end"));
+    // The pushbutton's pulse at time 0 shows as a rise and a fall, and the dump ends with the
+    // last wait.
+    QString pb;
+    for (const QString& line : vcd.split('\n'))
+        if (line.endsWith(" LogicPB6 $end")) pb = line.section(' ', 3, 3);
+    ASSERT_FALSE(pb.isEmpty()) << vcd.toStdString();
+    const QString atZero = "\n" + vcd.section("$dumpvars\n", 1).section("$end\n", 1).section('#', 0, 0);
+    const int rise = int(atZero.indexOf("\n1" + pb + "\n"));
+    EXPECT_GE(rise, 0) << vcd.toStdString();
+    EXPECT_GT(atZero.indexOf("\n0" + pb + "\n", rise), rise) << vcd.toStdString();
+    EXPECT_TRUE(vcd.endsWith("\n#5000\n")) << vcd.toStdString();
+}
+
+// A diagram without its title loads, and the runner says so where the window shows a box.
+TEST(ScriptRunner, WhatTheWindowShowsWhileLoadingGoesToStandardError) {
+    RegisterDiagramClasses();
+    QTemporaryDir dir;
+    const QString diagram = dir.filePath("untitled.txt");
+    {
+        TLogicForm form;
+        form.show();
+        form.Action("LogicAddNot")->trigger();
+        TComponent::Free(form.LogicCounter.data());
+        DiagramFile::Write(form.PageControl1, diagram);
+    }
+    const TScriptRun r = RunScript(diagram, {"print LogicNot5"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.err, "LogicCounter not restored.\n");
+    EXPECT_TRUE(r.out.startsWith("LogicNot5 = ")) << r.out.toStdString();
 }
 
 TEST_F(Runner, ScriptErrorsNameTheLine) {

@@ -1,7 +1,9 @@
 #include "TScriptRunner.h"
 
+#include "ApplicationTitle.h"
 #include "DiagramClasses.h"
 #include "DiagramFile.h"
+#include "DiagramTitle.h"
 #include "EError.h"
 #include "LogicModes.h"
 #include "TAppContext.h"
@@ -95,6 +97,7 @@ bool TScriptRunner::Load(const QString& path) {
         err_ << e.what() << Qt::endl;
         return false;
     }
+    RestoredDiagramTitle(root_); // the runner names nothing new, but says what the window says
     TellDiagramLogicMode(root_, lmRun);
     TSignalNode::SetOutputObserver([this](TSignalNode& node) { OutputChanged(node); });
     return true;
@@ -109,7 +112,7 @@ void TScriptRunner::EnableVcd() {
     for (const auto& [name, value] : nodes) vcd_->AddSignal(name, value);
 }
 
-QString TScriptRunner::VcdText() const { return vcd_ ? vcd_->Text() : QString(); }
+QString TScriptRunner::VcdText() const { return vcd_ ? vcd_->Text(clock_.Now()) : QString(); }
 
 QString TScriptRunner::NodeName(const TSignalNode& node) const {
     const auto* c = dynamic_cast<const TComponent*>(&node);
@@ -278,7 +281,7 @@ void TScriptRunner::Execute(const QStringList& words, const QString& line, int l
 int TScriptRunner::Main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Veldrin Exec");
+    SetApplicationTitle();
     QTextStream out(stdout), err(stderr);
     QStringList args = QApplication::arguments().mid(1);
     bool trace = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "TPrompterScope.h"
+#include "TStreamPrompter.h"
 #include "TVirtualClock.h"
 
 #include <QHash>
@@ -52,6 +54,9 @@ private:
 
     QTextStream& out_;
     QTextStream& err_;
+    // What the window would show in a message box while a diagram loads or runs goes to err.
+    TStreamPrompter prompter_{err_};
+    TPrompterScope prompterScope_{prompter_};
     TVirtualClock clock_;
     std::unique_ptr<TComponent, void (*)(TComponent*)> context_;
     TPageControl* root_ = nullptr;

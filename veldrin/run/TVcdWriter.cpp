@@ -31,7 +31,7 @@ void TVcdWriter::Change(int64_t timeMs, const QString& name, bool value) {
     changes_.emplace_back(timeMs, it->second, value);
 }
 
-QString TVcdWriter::Text() const {
+QString TVcdWriter::Text(int64_t endTimeMs) const {
     QString out;
     QTextStream s(&out);
     s << "$date\n  veldrin-run\n$end\n";
@@ -41,34 +41,27 @@ QString TVcdWriter::Text() const {
     for (const TSignal& sig : signals_)
         s << "$var wire 1 " << sig.code << ' ' << Reference(sig.name) << " $end\n";
     s << "$upscope $end\n$enddefinitions $end\n";
-    // The dump at time 0 holds the values once everything at time 0 has happened.
+    // The dump at time 0 holds the values the diagram was loaded with; the changes follow in the
+    // order they happened, those at time 0 straight after it. Every change is written, also a
+    // pulse that starts and ends within one millisecond (a viewer shows it as a glitch); only a
+    // value that is already the signal's is left out.
     std::vector<bool> current;
     for (const TSignal& sig : signals_) current.push_back(sig.initial);
-    size_t i = 0;
-    for (; i < changes_.size() && std::get<0>(changes_[i]) <= 0; ++i)
-        current[std::get<1>(changes_[i])] = std::get<2>(changes_[i]);
     s << "#0\n$dumpvars\n";
     for (size_t k = 0; k < signals_.size(); ++k)
         s << (current[k] ? '1' : '0') << signals_[k].code << '\n';
     s << "$end\n";
-    // Only real changes at each time: a signal that flips and flips back within one time shows
-    // its final value, and only when that differs from the value before.
-    while (i < changes_.size()) {
-        const int64_t time = std::get<0>(changes_[i]);
-        std::map<size_t, bool> last;
-        std::vector<size_t> order;
-        for (; i < changes_.size() && std::get<0>(changes_[i]) == time; ++i) {
-            const auto [t, sig, value] = changes_[i];
-            if (!last.count(sig)) order.push_back(sig);
-            last[sig] = value;
+    int64_t written = 0;
+    for (const auto& [time, sig, value] : changes_) {
+        if (value == current[sig]) continue;
+        current[sig] = value;
+        if (time > written) {
+            s << '#' << time << '\n';
+            written = time;
         }
-        QString block;
-        for (size_t sig : order)
-            if (last[sig] != current[sig]) {
-                current[sig] = last[sig];
-                block += QString(last[sig] ? '1' : '0') + signals_[sig].code + '\n';
-            }
-        if (!block.isEmpty()) s << '#' << time << '\n' << block;
+        s << (value ? '1' : '0') << signals_[sig].code << '\n';
     }
+    // The dump lasts to the end of the run, so that a last wait shows.
+    if (endTimeMs > written) s << '#' << endTimeMs << '\n';
     return out;
 }

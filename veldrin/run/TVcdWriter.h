@@ -7,13 +7,14 @@
 #include <vector>
 
 // A Value Change Dump of one-bit signals over a run, with a 1 ms timescale: the header with one
-// $var per signal, the values at time 0, then a #time block for every time a value changed.
+// $var per signal, the values at the start, then every change under its #time, and the time the
+// run ended.
 class TVcdWriter {
 public:
     // Signals in the order given; each gets a short identifier code.
     void AddSignal(const QString& name, bool initial);
     void Change(int64_t timeMs, const QString& name, bool value);
-    QString Text() const;
+    QString Text(int64_t endTimeMs = 0) const;
 
 private:
     struct TSignal {

@@ -1,5 +1,6 @@
 // The diagram file commands of the diagram window: New, Open, Save, Save As.
 #include "DiagramFile.h"
+#include "DiagramTitle.h"
 #include "TLogicForm.h"
 #include "TLogicTitle.h"
 #include "TPageControl.h"
@@ -69,13 +70,7 @@ void TLogicForm::RestoreTitle() {
         PageControl1->SetActivePageIndex(0);
     ConnectPageControl();
     PageControl1Change();
-    LogicCounter = nullptr;
-    for (TComponent* c : PageControl1->ComponentList())
-        if (auto* title = dynamic_cast<TLogicTitle*>(c)) {
-            LogicCounter = title;
-            break;
-        }
-    if (!LogicCounter) Prompter().ShowMessage("LogicCounter not restored.");
+    LogicCounter = RestoredDiagramTitle(PageControl1);
 }
 
 void TLogicForm::RecoverAfterFailedOpen() {
