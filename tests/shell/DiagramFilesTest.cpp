@@ -11,10 +11,12 @@
 #include "TestPrompter.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -257,6 +259,49 @@ TEST_F(DiagramFiles, AFailedSaveReportsAndKeepsThePreviousFile) {
     EXPECT_TRUE(TestPrompter().LastQuestion().prompt.startsWith("Cannot create file"));
     EXPECT_EQ(form->PageControl1->PageCount(), 2);
     EXPECT_EQ(Read(path), before);
+}
+
+} // namespace
+
+namespace {
+
+// The page control fills the window's client area after Open, New and a failed open's
+// recovery, whatever size the window has and whatever size the file holds.
+TEST_F(DiagramFiles, ThePagesFillTheWindowAfterOpenNewAndAFailedOpen) {
+    const QString plant = Path("plant.txt");
+    ASSERT_TRUE(QFile::copy(QDir(VELDRIN_EXAMPLES_DIR).filePath("plant.txt"), plant));
+    Write(Path("broken.txt"), "object PageControl1: TPageControl\r\n  Left = \r\n");
+    form->resize(1100, 900);
+    QCoreApplication::processEvents();
+    const QRect client = form->centralWidget()->rect();
+    ASSERT_GT(client.width(), 1000);
+
+    struct TCase {
+        const char* name;
+        std::function<void()> command;
+    };
+    const TCase cases[] = {
+        {"open", [&] { Open(plant); }},
+        {"new",
+         [&] {
+             TestPrompter().ExpectMessage(mbNo);
+             form->Action("FileNew")->trigger();
+         }},
+        {"failed open",
+         [&] {
+             TestPrompter().ExpectOpenFile(Path("broken.txt"));
+             TestPrompter().ExpectMessage(mbAbort);
+             form->Action("FileOpen1")->trigger();
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(plant); // the file's own size first: 781 x 567
+        form->PageControl1->SetBounds(0, 0, 781, 567);
+        c.command();
+        EXPECT_EQ(form->PageControl1->BoundsRect(), client);
+        EXPECT_EQ(form->PageControl1->geometry(), client);
+    }
 }
 
 } // namespace

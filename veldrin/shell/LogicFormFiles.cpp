@@ -60,8 +60,12 @@ void TLogicForm::ReadDiagram() {
     } catch (const std::exception& e) {
         Prompter().MessageDlg(QString::fromUtf8(e.what()), mtError, mbAbort);
         RecoverAfterFailedOpen();
+        LayoutPageControl();
         return;
     }
+    // The file holds the size the page control had when it was saved: aligned to the client
+    // area, it fills this window whatever its size.
+    LayoutPageControl();
     RestoreTitle();
 }
 
@@ -89,4 +93,5 @@ void TLogicForm::FileNewExecute() {
     LogicCounter = nullptr;
     CreateDiagramTitle();
     ResetSheets();
+    LayoutPageControl();
 }
