@@ -6,6 +6,7 @@
 #include "TLogicTitle.h"
 #include "TPageControl.h"
 #include "TPanel.h"
+#include "TScrollBox.h"
 #include "TSignalNode.h"
 #include "TTabSheet.h"
 #include "TestPrompter.h"
@@ -301,6 +302,12 @@ TEST_F(DiagramFiles, ThePagesFillTheWindowAfterOpenNewAndAFailedOpen) {
         c.command();
         EXPECT_EQ(form->PageControl1->BoundsRect(), client);
         EXPECT_EQ(form->PageControl1->geometry(), client);
+        // Down to the sheet shown and its scroll box, once the window has laid itself out.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->PageControl1->TabWidget()->geometry(), client);
+        TTabSheet* sheet = form->PageControl1->ActivePage();
+        EXPECT_GT(sheet->width(), 1000);
+        EXPECT_EQ(form->CurrentScrollBox->size(), sheet->size());
     }
 }
 
