@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     TAboutBox aboutBox(&logicForm);
     THelpText helpText(&logicForm);
     TResizeDlg resizeDlg(&logicForm);
+    logicForm.AboutBox = &aboutBox;
+    logicForm.HelpText = &helpText;
     logicForm.show();
     // For start-up timing from outside: leave as soon as the window has been shown.
     if (qEnvironmentVariableIsSet("VELDRIN_QUIT_WHEN_SHOWN"))

@@ -1,6 +1,8 @@
 #include "TLogicForm.h"
 
 #include "CommandRunner.h"
+#include "TAboutBox.h"
+#include "THelpText.h"
 #include "LogicModes.h"
 #include "TElementContext.h"
 #include "TActionPictures.h"
@@ -461,13 +463,28 @@ void TLogicForm::FormCreate() {
     CreateDiagramTitle();
 }
 
-void TLogicForm::FormShow() { ResetSheets(); }
+void TLogicForm::FormShow() {
+    if (AboutBox) {
+        AboutBox->Version->setText("Version: 2.28");
+        AboutBox->VersDate->setText("Date: 12 Jul 2005");
+        AboutBox->Version->adjustSize();
+        AboutBox->VersDate->adjustSize();
+    }
+    ResetSheets();
+}
 
 void TLogicForm::FileExit1Execute() { close(); }
 
-void TLogicForm::HelpAboutExecute() {}
+void TLogicForm::HelpAboutExecute() {
+    if (AboutBox) AboutBox->exec();
+}
 
-void TLogicForm::HelpShowExecute() {}
+void TLogicForm::HelpShowExecute() {
+    if (!HelpText) return;
+    HelpText->show();
+    HelpText->raise();
+    HelpText->activateWindow();
+}
 
 void TLogicForm::HelpInspectObjectsExecute() {
     Prompter().MessageDlg("Here be dragons...", mtWarning, mbCancel | mbIgnore, "Warning");

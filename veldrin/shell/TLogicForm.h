@@ -17,6 +17,8 @@ class QLabel;
 class QMenu;
 class QToolBar;
 class QToolButton;
+class TAboutBox;
+class THelpText;
 class TLogicTitle;
 class TPageControl;
 class TPanel;
@@ -46,6 +48,9 @@ public:
     QPointer<TPanel> CurrentLogicPanel;
     QPointer<TgcMultiPolyline> CurrentMultiPolyline;
     TPopupMenu* PopupMenu1 = nullptr;
+    // The windows the program makes beside this one at start: the About box and the help window.
+    QPointer<TAboutBox> AboutBox;
+    QPointer<THelpText> HelpText;
 
     QAction* Action(const QString& name) const;
     QStringList ActionNames() const;
