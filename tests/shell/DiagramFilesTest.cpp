@@ -119,7 +119,7 @@ TEST_F(DiagramFiles, ADiagramOfEveryKindSavesReopensAndSavesAgainToTheSameTextAn
           "InvertOut = True", "TLogicConnSource", "TLogicConnSink", "Priority = 0",
           "Priority = 1", "TLogicDescription", "Caption = 'Remote'", "Width = 1200"})
         ASSERT_TRUE(original.contains(part)) << part;
-    Write(Path("plant.txt"), original); // opening writes a scratch file beside the diagram
+    Write(Path("plant.txt"), original); // a copy in the test's folder
 
     auto states = [&] {
         QStringList s;

@@ -164,7 +164,7 @@ TEST_F(StreamFiles, AReplacedFileKeepsItsPermissionsAndItsLink) {
 TEST_F(StreamFiles, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     const std::string old(10000, 'o');
     Write("old", old);
-    const std::string text = "object T\r\n  V = '" + std::string(5000, 'v') + "'\r\nend\r\n";
+    const std::string text = "object T\r\n  V = '" + std::string(20000, 'v') + "'\r\nend\r\n";
     const std::string expected = "Cannot create file \"old\". File too large";
     TFileSizeLimit limit(4096);
     EXPECT_EQ(MessageOf([&] {

@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <unistd.h>
 
@@ -37,28 +38,33 @@ void CheckTarget(const QString& path) {
     CheckOutputFile(FileSystemPath(path), ShownName(path));
 }
 
-// QSaveFile writes unbuffered, so that each write reports its own failure: a buffered one that
-// fails only when commit() flushes it is not reported by every Qt version.
-void SaveBytes(const QString& path, const char* data, qint64 size) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        CannotCreate(path, file.errorString());
+// Writes the new content of path into a temporary file beside it, which commit() then puts in
+// its place. QSaveFile writes unbuffered here, so that each write reports its own failure: a
+// buffered one that fails only when commit() flushes it is not reported by every Qt version.
+std::unique_ptr<QSaveFile> WriteTemporary(const QString& path, const char* data, qint64 size) {
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        CannotCreate(path, file->errorString());
     while (size > 0) {
-        const qint64 written = file.write(data, size);
-        if (written <= 0) CannotCreate(path, file.errorString());
+        const qint64 written = file->write(data, size);
+        if (written <= 0) CannotCreate(path, file->errorString());
         data += written;
         size -= written;
     }
-    if (!file.flush()) CannotCreate(path, file.errorString());
+    if (!file->flush()) CannotCreate(path, file->errorString());
     // On the disk before it takes the old file's place. A file system that cannot sync says so
     // with EINVAL; that is no failure of the data.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL)
+    if (::fsync(file->handle()) != 0 && errno != EINVAL)
         CannotCreate(path, QString::fromLocal8Bit(std::strerror(errno)));
-    if (!file.commit()) CannotCreate(path, file.errorString());
+    return file;
 }
 
-void SaveBytes(const QString& path, const std::string& bytes) {
-    SaveBytes(path, bytes.data(), qint64(bytes.size()));
+std::unique_ptr<QSaveFile> WriteTemporary(const QString& path, const std::string& bytes) {
+    return WriteTemporary(path, bytes.data(), qint64(bytes.size()));
+}
+
+void Commit(QSaveFile& file) {
+    if (!file.commit()) CannotCreate(file.fileName(), file.errorString());
 }
 
 std::ifstream OpenForReading(const QString& path) {
@@ -82,13 +88,17 @@ void Write(const TComponent* root, const QString& path) {
     std::ostringstream binary;
     WriteResourceHeader(binary, root->ClassName().toUpper().toStdString(), uint32_t(stream.size()));
     binary << stream;
-    SaveBytes(copyPath, binary.str());
-    SaveBytes(path, BinaryToText(stream));
+    // Both files are written whole before either replaces its old one, so a full disk leaves
+    // the old pair as it was.
+    const std::unique_ptr<QSaveFile> copy = WriteTemporary(copyPath, binary.str());
+    const std::unique_ptr<QSaveFile> text = WriteTemporary(path, BinaryToText(stream));
+    Commit(*copy);
+    Commit(*text);
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     CheckTarget(path);
-    SaveBytes(path, bytes.constData(), bytes.size());
+    Commit(*WriteTemporary(path, bytes.constData(), bytes.size()));
 }
 
 void Read(const QString& path, TComponent* root, TComponent* context) {

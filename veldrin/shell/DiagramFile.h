@@ -8,12 +8,12 @@ class TComponent;
 // Diagram files: the page control's object tree as text, with a binary copy beside it.
 namespace DiagramFile {
 
-// Writes the binary copy "SavedLogic.kdg" in the folder of path, then the text file itself.
-// Each file is replaced whole or not at all, and only when it is a regular file (or a symbolic
-// link to one, whose target is then replaced) that may be written: both are checked before
-// either is written. Raises "Cannot create file "%s". %s" with the system's reason ("No space
-// left on device") or "It is not a regular file", "It is read-only", "Is a directory"; the
-// binary copy may already be written when the text file fails.
+// Writes the binary copy "SavedLogic.kdg" in the folder of path and the text file itself. Each
+// is replaced only when it is a regular file (or a symbolic link to one, whose target is then
+// replaced) that may be written; both are written whole to temporary files before either takes
+// its old one's place, so a failed write leaves both old files as they were. Raises "Cannot
+// create file "%s". %s" with the system's reason ("No space left on device") or "It is not a
+// regular file", "It is read-only", "Is a directory".
 void Write(const TComponent* root, const QString& path);
 
 // Reads path into root, an empty page control. A name ending in exactly ".txt" is text,
