@@ -24,7 +24,8 @@ fs::path FinalTarget(const fs::path& path, const std::string& name) {
         std::error_code error;
         if (!fs::is_symlink(fs::symlink_status(target, error))) return target;
         if (links == kMaxLinks)
-            throw EStreamError(CannotCreateFile(name, Reason(std::errc::too_many_symbolic_link_levels)));
+            throw EStreamError(
+                CannotCreateFile(name, Reason(std::errc::too_many_symbolic_link_levels)));
         const fs::path next = fs::read_symlink(target, error);
         if (error) throw EStreamError(CannotCreateFile(name, error.message()));
         target = next.is_absolute() ? next : target.parent_path() / next;
@@ -63,8 +64,8 @@ fs::path CheckOutputFile(const fs::path& path, const std::string& name) {
     if (fs::is_directory(status))
         throw EStreamError(CannotCreateFile(name, Reason(std::errc::is_a_directory)));
     if (!fs::is_regular_file(status)) throw EStreamError(CannotCreateFile(name, kNotRegularFile));
-    constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write |
-                                 fs::perms::others_write;
+    constexpr fs::perms kWrite =
+        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
     if ((status.permissions() & kWrite) == fs::perms::none)
         throw EStreamError(CannotCreateFile(name, kReadOnlyFile));
     // Opening it for writing, without changing it, asks the system whether this user may.

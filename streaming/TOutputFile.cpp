@@ -69,7 +69,8 @@ void TOutputFile::Commit() {
 }
 
 void TOutputFile::ThrowIfFailed() const {
-    if (buffer_.Error != 0) throw EStreamError(CannotCreateFile(name_, std::strerror(buffer_.Error)));
+    if (buffer_.Error != 0)
+        throw EStreamError(CannotCreateFile(name_, std::strerror(buffer_.Error)));
 }
 
 std::streamsize TOutputFile::TFileBuffer::xsputn(const char* data, std::streamsize count) {

@@ -2,6 +2,7 @@
 // at once, a pipe given as the diagram, and a save onto a full disk.
 
 #include "FileFaults.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,28 +26,13 @@ struct TRun {
 class RunFiles : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("RunFiles-" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
         fs::create_directories(folder_ / "diagrams");
         fs::create_directories(folder_ / "out");
         for (const char* name : {"pump.txt", "plant.txt"})
             fs::copy_file(fs::path(VELDRIN_EXAMPLES_DIR) / name, folder_ / "diagrams" / name);
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
-    static std::string Read(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-    std::vector<std::string> Entries(const fs::path& folder) const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    static std::string Read(const fs::path& path) { return TTestFolder::Read(path); }
     // Runs a shell command in the test's folder, veldrin-run standing for the program.
     static int Shell(const std::string& command) {
         const int status = std::system(command.c_str());
@@ -56,13 +42,13 @@ protected:
     TRun Run(const std::string& diagram, const std::string& script) const {
         std::ofstream(folder_ / "out" / "script") << script;
         const fs::path out = folder_ / "out";
-        const int exit = Shell("'" VELDRIN_RUN_PATH "' '" + diagram + "' - <'" +
-                               (out / "script").string() + "' >'" + (out / "stdout").string() +
-                               "' 2>'" + (out / "stderr").string() + "'");
+        const int exit =
+            Shell("'" VELDRIN_RUN_PATH "' '" + diagram + "' - <'" + (out / "script").string() +
+                  "' >'" + (out / "stdout").string() + "' 2>'" + (out / "stderr").string() + "'");
         return {exit, Read(out / "stdout"), Read(out / "stderr")};
     }
 
-    fs::path folder_;
+    TTestFolder folder_{"RunFiles"};
 };
 
 // Four processes at once, each opening the pump and the plant of one folder in turn: each gets
@@ -78,11 +64,12 @@ TEST_F(RunFiles, ParallelOpensInOneFolderEachReadTheirOwnDiagram) {
     constexpr int kProcesses = 4;
     constexpr int kRuns = 6;
     const fs::path out = folder_ / "out";
-    const std::string command =
-        "cd '" + diagrams.string() + "' && for p in $(seq " + std::to_string(kProcesses) +
-        "); do (for i in $(seq " + std::to_string(kRuns) +
-        "); do if [ $(( (p + i) % 2 )) = 0 ]; then d=pump; else d=plant; fi; echo dump | '" VELDRIN_RUN_PATH
-        "' $d.txt - >'" + out.string() + "'/$d-$p-$i 2>&1; done) & done; wait";
+    const std::string command = "cd '" + diagrams.string() + "' && for p in $(seq " +
+                                std::to_string(kProcesses) + "); do (for i in $(seq " +
+                                std::to_string(kRuns) +
+                                "); do if [ $(( (p + i) % 2 )) = 0 ]; then d=pump; else d=plant; "
+                                "fi; echo dump | '" VELDRIN_RUN_PATH "' $d.txt - >'" +
+                                out.string() + "'/$d-$p-$i 2>&1; done) & done; wait";
     ASSERT_EQ(Shell(command), 0);
     int runs = 0;
     for (const auto& entry : fs::directory_iterator(out)) {
@@ -93,7 +80,7 @@ TEST_F(RunFiles, ParallelOpensInOneFolderEachReadTheirOwnDiagram) {
         ++runs;
     }
     EXPECT_EQ(runs, kProcesses * kRuns);
-    EXPECT_EQ(Entries(diagrams), (std::vector<std::string>{"plant.txt", "pump.txt"}));
+    EXPECT_EQ(folder_.Entries("diagrams"), (std::vector<std::string>{"plant.txt", "pump.txt"}));
 }
 
 TEST_F(RunFiles, APipeAsTheDiagramIsRefusedAtOnce) {
@@ -112,13 +99,14 @@ TEST_F(RunFiles, ASaveOntoAFullDiskFailsAndKeepsTheOldFile) {
     const fs::path old = disk.Folder() / "old.txt";
     fs::copy_file(folder_ / "diagrams" / "plant.txt", old);
     ASSERT_TRUE(disk.Fill(4096));
-    const TRun run = Run((folder_ / "diagrams" / "pump.txt").string(), "save " + old.string() + "\n");
+    const TRun run =
+        Run((folder_ / "diagrams" / "pump.txt").string(), "save " + old.string() + "\n");
     EXPECT_EQ(run.Exit, 2);
     EXPECT_EQ(run.Err.rfind("line 1: Cannot create file \"" + disk.Folder().string() + "/", 0), 0u)
         << run.Err;
     EXPECT_NE(run.Err.find(". No space left on device\n"), std::string::npos) << run.Err;
     EXPECT_EQ(Read(old), Read(folder_ / "diagrams" / "plant.txt"));
-    EXPECT_EQ(Entries(disk.Folder()), (std::vector<std::string>{"filler", "old.txt"}));
+    EXPECT_EQ(folder_.Entries("disk"), (std::vector<std::string>{"filler", "old.txt"}));
 }
 
 } // namespace

@@ -4,11 +4,10 @@
 
 #include "BinaryStream.h"
 #include "CommandRunner.h"
-#include "DiagramClasses.h"
 #include "DiagramFile.h"
+#include "DiagramFilesFixture.h"
 #include "FileFaults.h"
 #include "ResourceFile.h"
-#include "TLogicForm.h"
 #include "TPageControl.h"
 #include "TestPrompter.h"
 
@@ -25,23 +24,9 @@
 
 namespace {
 
-class DiagramFileFaults : public ::testing::Test {
+class DiagramFileFaults : public DiagramFilesFixture {
 protected:
-    void SetUp() override {
-        RegisterDiagramClasses();
-        ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TLogicForm>();
-        form->show();
-    }
-
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    static QByteArray Read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static QString Example(const char* name) {
-        return QDir(VELDRIN_EXAMPLES_DIR).filePath(name);
-    }
+    static QString Example(const char* name) { return QDir(VELDRIN_EXAMPLES_DIR).filePath(name); }
     static QStringList Entries(const QString& folder) {
         return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System,
                                       QDir::Name);
@@ -71,7 +56,8 @@ protected:
 
     // The plant (17 KB) saved in folder, then the pump (5 KB) saved over it while writes fail:
     // the save reports the failure and the plant's files stay as they were.
-    void ExpectAFailedSaveKeepsTheOldFiles(const QString& folder, const std::function<void()>& fault,
+    void ExpectAFailedSaveKeepsTheOldFiles(const QString& folder,
+                                           const std::function<void()>& fault,
                                            const QString& reason) {
         const QString old = QDir(folder).filePath("old.txt");
         const QString copy = QDir(folder).filePath("SavedLogic.kdg");
@@ -93,8 +79,6 @@ protected:
         EXPECT_EQ(Entries(folder), entries); // no temporary file left behind
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<TLogicForm> form;
 };
 
 TEST_F(DiagramFileFaults, ASaveOntoAFullDiskFailsAndKeepsTheOldFiles) {
@@ -162,8 +146,8 @@ TEST_F(DiagramFileFaults, ASaveWritesThroughALinkAndKeepsThePermissions) {
     EXPECT_TRUE(QFileInfo(Path("link.txt")).isSymLink());
     EXPECT_NE(Read(Path("private.txt")), Read(Example("pump.txt")));
     EXPECT_TRUE(Read(Path("private.txt")).startsWith("object PageControl1: TPageControl\r\n"));
-    EXPECT_EQ(QFile::permissions(Path("private.txt")), QFile::ReadOwner | QFile::WriteOwner |
-                                                             QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(Path("private.txt")),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
 // Opening converts the text in memory: it writes nothing in the diagram's folder, so opens in
@@ -171,16 +155,8 @@ TEST_F(DiagramFileFaults, ASaveWritesThroughALinkAndKeepsThePermissions) {
 // folder that cannot be written to is no obstacle.
 TEST_F(DiagramFileFaults, OpeningLeavesTheDiagramsFolderAlone) {
     QFile::copy(Example("pump.txt"), Path("pump.txt"));
-    {
-        QFile syntax(Path("syntax.txt"));
-        ASSERT_TRUE(syntax.open(QIODevice::WriteOnly));
-        ASSERT_EQ(syntax.write("object PageControl1: TPageControl\r\n  Left = \r\n"), 46);
-    }
-    {
-        QFile other(Path("SavedLogicTemp.kdg"));
-        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-        ASSERT_EQ(other.write("someone else's"), 14);
-    }
+    Write(Path("syntax.txt"), "object PageControl1: TPageControl\r\n  Left = \r\n");
+    Write(Path("SavedLogicTemp.kdg"), "someone else's");
     const QStringList entries = Entries(dir.path());
     struct stat before {};
     ASSERT_EQ(::stat(QFile::encodeName(dir.path()).constData(), &before), 0);

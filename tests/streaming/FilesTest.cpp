@@ -9,6 +9,7 @@
 #include "ResourceFile.h"
 #include "StreamConverters.h"
 #include "TOutputFile.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +26,6 @@ namespace {
 class StreamFiles : public testing::Test {
 protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("StreamFiles-" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
         Write("plain", "abc");
         fs::create_directory(Path("folder"));
         ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
@@ -37,23 +33,13 @@ protected:
         fs::create_symlink(Path("pipe"), Path("to-pipe"));
         fs::create_symlink("/dev/null", Path("to-null"));
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     fs::path Path(const std::string& name) const { return folder_ / name; }
     void Write(const std::string& name, const std::string& content) const {
-        std::ofstream(Path(name), std::ios::binary) << content;
+        folder_.Write(name, content);
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream file(Path(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::string Read(const std::string& name) const { return folder_.Read(name); }
+    std::vector<std::string> Files() const { return folder_.Entries(); }
     template <typename TCall> static std::string MessageOf(TCall call) {
         try {
             call();
@@ -63,7 +49,7 @@ protected:
         return "";
     }
 
-    fs::path folder_;
+    TTestFolder folder_{"StreamFiles"};
 };
 
 // The files SetUp makes, with more, in the order Files() gives.
@@ -203,8 +189,7 @@ TEST_F(StreamFiles, AFullDiskKeepsTheOldFileAndSaysWhy) {
                   file.Commit();
               }),
               "Cannot create file \"old\". No space left on device");
-    std::ifstream file(disk.Folder() / "old", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), old);
+    EXPECT_EQ(TTestFolder::Read(disk.Folder() / "old"), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(disk.Folder()), {}), 2); // old and the filler
 }
 

@@ -2,6 +2,7 @@
 
 #include "FileFaults.h"
 #include "StreamConverters.h"
+#include "TestFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -27,31 +28,17 @@ struct TRun {
 
 class StreamCompconv : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("compconv-" +
-                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
     std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
-
     void WriteFile(const std::string& name, const std::string& content) const {
-        std::ofstream(PathOf(name), std::ios::binary) << content;
+        folder_.Write(name, content);
     }
-
-    std::string ReadFile(const std::string& name) const {
-        std::ifstream file(PathOf(name), std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    }
+    std::string ReadFile(const std::string& name) const { return folder_.Read(name); }
 
     // Runs compconv in the test folder with these arguments, feeding input on standard input.
     TRun Run(const std::string& arguments, const std::string& input = "",
              const std::string& output = ".stdout") const {
         WriteFile(".stdin", input);
-        const std::string command = "cd '" + folder_.string() + "' && '" COMPCONV_PATH "' " +
+        const std::string command = "cd '" + folder_.Path().string() + "' && '" COMPCONV_PATH "' " +
                                     arguments + " <.stdin >" + output + " 2>.stderr";
         const int status = std::system(command.c_str());
         TRun run{WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(".stdout"),
@@ -61,15 +48,9 @@ protected:
         return run;
     }
 
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Files() const { return folder_.Entries(); }
 
-    fs::path folder_;
+    TTestFolder folder_{"compconv"};
 };
 
 TEST_F(StreamCompconv, HelpAndUsage) {
