@@ -32,16 +32,14 @@ protected:
                                       QDir::Name);
     }
     // Opens path as the window's Open does; returns the error box's text, or "" when it opened.
-    QString Open(const QString& path) {
+    QString Open(const QString& path, bool failing = false) {
         TestPrompter().ExpectOpenFile(path);
+        if (failing) TestPrompter().ExpectMessage(mbAbort);
         form->Action("FileOpen1")->trigger();
         if (form->FileName == path) return {};
         return TestPrompter().LastQuestion().prompt;
     }
-    QString OpenFailing(const QString& path) {
-        TestPrompter().ExpectMessage(mbAbort);
-        return Open(path);
-    }
+    QString OpenFailing(const QString& path) { return Open(path, true); }
     // Saves as the window's Save does.
     bool Save(const QString& path) {
         form->FileName = path;
@@ -67,18 +65,18 @@ protected:
         const QByteArray oldCopy = Read(copy);
         ASSERT_EQ(oldText, Read(Example("plant.txt")));
         ASSERT_EQ(Open(Example("pump.txt")), "");
-        const QStringList entries = Entries(folder);
         {
             fault();
+            const QStringList entries = Entries(folder);
             const QString message = SaveFailing(old);
-            EXPECT_TRUE(message.startsWith("Cannot create file \"" + folder + "/")) << message;
-            EXPECT_TRUE(message.endsWith(". " + reason)) << message;
+            EXPECT_TRUE(message.startsWith("Cannot create file \"" + folder + "/"))
+                << message.toStdString();
+            EXPECT_TRUE(message.endsWith(". " + reason)) << message.toStdString();
+            EXPECT_EQ(Entries(folder), entries); // no temporary file left behind
         }
         EXPECT_EQ(Read(old), oldText);
         EXPECT_EQ(Read(copy), oldCopy);
-        EXPECT_EQ(Entries(folder), entries); // no temporary file left behind
     }
-
 };
 
 TEST_F(DiagramFileFaults, ASaveOntoAFullDiskFailsAndKeepsTheOldFiles) {
