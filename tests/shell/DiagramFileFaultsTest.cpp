@@ -148,6 +148,18 @@ TEST_F(DiagramFileFaults, ASaveWritesThroughALinkAndKeepsThePermissions) {
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }
 
+// A diagram of 64 GB (sparse: it takes no room on the disk) is refused as soon as its first bytes
+// are read, not after it was read whole.
+TEST_F(DiagramFileFaults, AHugeFileIsRefusedByItsFirstBytes) {
+    for (const char* name : {"huge.kdg", "huge.txt"}) {
+        QFile huge(Path(name));
+        if (!huge.open(QIODevice::WriteOnly) || !huge.resize(qint64(1) << 36))
+            GTEST_SKIP() << "this file system has no room for a sparse file of 64 GB";
+    }
+    EXPECT_EQ(OpenFailing(Path("huge.kdg")), "Invalid stream format");
+    EXPECT_EQ(OpenFailing(Path("huge.txt")), "Error reading logic file: OBJECT expected on line 1");
+}
+
 // Opening converts the text in memory: it writes nothing in the diagram's folder, so opens in
 // one folder cannot meet, a file of the same name as the old scratch file is left alone, and a
 // folder that cannot be written to is no obstacle.
