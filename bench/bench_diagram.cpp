@@ -80,7 +80,7 @@ void BM_OpenDiagram(benchmark::State& state) {
     TFixture fx(10, 500);
     for (auto _ : state) {
         std::unique_ptr<TPageControl, TComponentDeleter> root(new TPageControl);
-        DiagramFile::Read(fx.path, fx.dir.path(), root.get(), nullptr);
+        DiagramFile::Read(fx.path, root.get(), nullptr);
         benchmark::DoNotOptimize(root->ComponentCount());
         state.PauseTiming();
         root.reset();
@@ -92,7 +92,7 @@ BENCHMARK(BM_OpenDiagram)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_SaveDiagram(benchmark::State& state) {
     TFixture fx(10, 500);
     std::unique_ptr<TPageControl, TComponentDeleter> root(new TPageControl);
-    DiagramFile::Read(fx.path, fx.dir.path(), root.get(), nullptr);
+    DiagramFile::Read(fx.path, root.get(), nullptr);
     const QString out = fx.dir.filePath("saved.txt");
     for (auto _ : state) DiagramFile::Write(root.get(), out);
 }

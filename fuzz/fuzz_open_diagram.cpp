@@ -46,7 +46,7 @@ struct TDiagram {
     // True when it opened; false when it failed with an error message (kept in error).
     bool Open(const QString& path) {
         try {
-            DiagramFile::Read(path, tempDir->path(), root, context.get());
+            DiagramFile::Read(path, root, context.get());
             return true;
         } catch (const std::exception& e) { // EError and the stream readers' errors
             error = e.what();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StreamTypes.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -13,3 +15,9 @@ public:
 inline constexpr const char* kInvalidStreamFormat = "Invalid stream format";
 inline constexpr const char* kStreamReadError = "Stream read error";
 inline constexpr const char* kStreamWriteError = "Stream write error";
+
+// Input nested deeper than kMaxNesting.
+inline std::string NestingTooDeepMessage() {
+    return std::string(kInvalidStreamFormat) + ": nesting too deep (more than " +
+           std::to_string(kMaxNesting) + " levels)";
+}

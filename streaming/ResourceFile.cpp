@@ -2,10 +2,7 @@
 
 #include "BinaryStream.h"
 #include "EStreamError.h"
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include "TOutputFile.h"
 
 namespace {
 
@@ -41,13 +38,10 @@ void WriteResourceHeader(std::ostream& out, std::string_view resourceName, uint3
 void WriteResourceFile(const std::string& path, const TStreamObject& root,
                        std::string_view resourceName) {
     const std::string binary = WriteBinaryStream(root);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) {
-        WriteResourceHeader(file, resourceName, static_cast<uint32_t>(binary.size()));
-        file.write(binary.data(), static_cast<std::streamsize>(binary.size()));
-        file.close();
-    }
-    if (!file) throw EStreamError("Cannot create file \"" + path + "\". " + std::strerror(errno));
+    TOutputFile file(path, path);
+    WriteResourceHeader(file.Stream(), resourceName, static_cast<uint32_t>(binary.size()));
+    file.Stream().write(binary.data(), static_cast<std::streamsize>(binary.size()));
+    file.Commit();
 }
 
 void ReadResourceHeader(std::istream& in) {

@@ -16,8 +16,9 @@ inline constexpr uint8_t kResourceHeaderMark = 0xFF;
 
 void WriteResourceHeader(std::ostream& out, std::string_view resourceName, uint32_t streamLength);
 
-// Writes the header (the name upper-cased), the binary stream and its length into the file.
-// Throws EStreamError "Cannot create file "<path>". <reason>" when the file cannot be written.
+// Writes the header (the name upper-cased), the binary stream and its length into the file,
+// which is replaced whole or not at all (TOutputFile). Throws EStreamError "Cannot create file
+// "<path>". <reason>" when the file cannot be written.
 void WriteResourceFile(const std::string& path, const TStreamObject& root,
                        std::string_view resourceName);
 

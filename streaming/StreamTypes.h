@@ -13,9 +13,9 @@ inline constexpr uint8_t kFlagInline = 4;
 inline constexpr uint8_t kPrefixMask = 0xF0;
 
 // Objects, lists, collections and their items nest at most this deep; the readers refuse deeper
-// input with "Invalid stream format". Diagrams nest about ten deep, and the text form needs
-// indentation that grows with the depth, so a small binary stream nested without end would
-// otherwise become a text beyond any disk.
+// input with "Invalid stream format: nesting too deep (more than 1000 levels)". Diagrams nest
+// about ten deep, and the text form needs indentation that grows with the depth, so a small
+// binary stream nested without end would otherwise become a text beyond any disk.
 inline constexpr size_t kMaxNesting = 1000;
 
 inline constexpr char kSignature[4] = {'T', 'P', 'F', '0'};

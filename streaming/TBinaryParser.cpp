@@ -1,6 +1,7 @@
 #include "TBinaryParser.h"
 
 #include "EStreamError.h"
+#include "Unicode.h"
 
 #include <bit>
 #include <cstring>
@@ -67,7 +68,7 @@ void TBinaryParser::Parse() {
 }
 
 void TBinaryParser::Push(TFrameKind kind, const std::string& objectName) {
-    if (frames_.size() >= kMaxNesting) throw EStreamError(kInvalidStreamFormat);
+    if (frames_.size() >= kMaxNesting) throw EStreamError(NestingTooDeepMessage());
     frames_.push_back({kind, objectName});
 }
 
@@ -250,6 +251,6 @@ uint32_t TBinaryParser::ReadLength() {
 
 void TBinaryParser::ThrowBadTag(uint8_t tag) const {
     const std::string& objectName = frames_[objectFrames_.back()].ObjectName;
-    throw EStreamError("Error reading " + objectName + "." + property_ + ": " +
-                       std::to_string(tag));
+    throw EStreamError("Error reading " + PrintableText(objectName) + "." +
+                       PrintableText(property_) + ": " + std::to_string(tag));
 }

@@ -41,6 +41,10 @@ char LowerCase(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
 }
 
+int LowerCase(int c) {
+    return c >= 'A' && c <= 'Z' ? c + 32 : c;
+}
+
 } // namespace
 
 TTextLexer::TTextLexer(TInputBuffer& in) : in_(in) {
@@ -68,6 +72,8 @@ void TTextLexer::Next() {
     const int c = static_cast<unsigned char>(*in_.Current());
     if (IsLetter(c)) {
         ScanIdentifier();
+    } else if ((c == '+' || c == '-') && ScanNonFinite()) {
+        return;
     } else if (IsDigit(c) || c == '-' || c == '$') {
         ScanNumber();
     } else if (c == '\'' || c == '#') {
@@ -134,6 +140,26 @@ void TTextLexer::ScanNumber() {
         floatType_ = suffix;
         in_.Advance();
     }
+}
+
+bool TTextLexer::ScanNonFinite() {
+    for (const std::string_view name : {"inf", "nan"}) {
+        size_t at = 1;
+        while (at <= name.size() && LowerCase(in_.PeekAt(at)) == name[at - 1])
+            ++at;
+        if (at <= name.size()) continue;
+        const int suffix = LowerCase(in_.PeekAt(at));
+        const bool hasSuffix = suffix == 's' || suffix == 'c' || suffix == 'd';
+        if (IsIdentChar(in_.PeekAt(at + (hasSuffix ? 1 : 0)))) return false;
+        kind_ = TTokenKind::Float;
+        hex_ = false;
+        floatType_ = hasSuffix ? static_cast<char>(suffix) : 0;
+        text_ = *in_.Current() == '-' ? "-" : "";
+        text_ += name;
+        in_.Skip(at + (hasSuffix ? 1 : 0));
+        return true;
+    }
+    return false;
 }
 
 void TTextLexer::ScanString() {

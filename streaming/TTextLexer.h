@@ -10,8 +10,9 @@ enum class TTokenKind { End, Symbol, String, Integer, Float, Char };
 
 // Splits the text form into tokens and counts its lines. Characters 1 to 32 separate tokens.
 // An identifier is a letter or "_" followed by letters, digits and "_". A number starts with a
-// digit or "-" ("$" for hexadecimal); a string is a run of quoted parts and "#" codes. Any other
-// character is a token of its own.
+// digit or "-" ("$" for hexadecimal); a float that has no digits is written "+Inf", "-Inf",
+// "+NaN" or "-NaN". A string is a run of quoted parts and "#" codes. Any other character is a
+// token of its own.
 class TTextLexer {
 public:
     explicit TTextLexer(TInputBuffer& in);
@@ -20,7 +21,8 @@ public:
 
     TTokenKind Kind() const { return kind_; }
     int Line() const { return tokenLine_; }
-    // Identifier, number digits ("$" left off for hexadecimal), or a string's text in WTF-8.
+    // Identifier, number digits ("$" left off for hexadecimal; "inf", "-inf", "nan", "-nan" for
+    // the floats without digits), or a string's text in WTF-8.
     const std::string& Text() const { return text_; }
     void SwapText(std::string& other) { text_.swap(other); }
     char Char() const { return char_; }
@@ -46,6 +48,8 @@ private:
     template <typename TPredicate> void ScanRun(TPredicate accept);
     void ScanIdentifier();
     void ScanNumber();
+    // "+Inf", "-Inf", "+NaN" or "-NaN" in any case, with a suffix: the floats without digits.
+    bool ScanNonFinite();
     void ScanString();
     void ScanQuoted();
     void ScanCode();

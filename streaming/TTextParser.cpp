@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace {
 
@@ -26,6 +28,27 @@ template <typename TValue> bool ParseWhole(const std::string& text, TValue& valu
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end;
+}
+
+// A float as the writer writes it: digits, or "inf" and "nan" with an optional minus sign.
+// from_chars refuses a value below the smallest normal long double, which the stream reader
+// takes; a value beyond the largest one is refused by both.
+template <typename TFloat> bool ParseFloatText(const std::string& text, TFloat& value) {
+    const bool negative = !text.empty() && text[0] == '-';
+    const std::string_view body = std::string_view(text).substr(negative ? 1 : 0);
+    if (body == "inf" || body == "nan") {
+        value = std::copysign(body == "inf" ? std::numeric_limits<TFloat>::infinity()
+                                            : std::numeric_limits<TFloat>::quiet_NaN(),
+                              negative ? TFloat(-1) : TFloat(1));
+        return true;
+    }
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc::result_out_of_range) return error == std::errc() && stop == end;
+    std::istringstream in(text);
+    in.imbue(std::locale::classic());
+    in >> value;
+    return !in.fail() && in.eof();
 }
 
 // Up to 16 hexadecimal digits: the bit pattern of a 64-bit integer.
@@ -258,7 +281,7 @@ void TTextParser::ParseFloat() {
     switch (lexer_.FloatType()) {
     case 's': {
         float value = 0;
-        valid = ParseWhole(text, value);
+        valid = ParseFloatText(text, value);
         if (valid) handler_.SingleValue(value);
         break;
     }
@@ -270,13 +293,13 @@ void TTextParser::ParseFloat() {
     }
     case 'd': {
         double value = 0;
-        valid = ParseWhole(text, value);
+        valid = ParseFloatText(text, value);
         if (valid) handler_.DateValue(value);
         break;
     }
     default: {
         long double value = 0;
-        valid = ParseWhole(text, value);
+        valid = ParseFloatText(text, value);
         if (valid) handler_.ExtendedValue(TExtended::FromLongDouble(value));
         break;
     }
@@ -338,6 +361,6 @@ void TTextParser::Expect(char c) {
 }
 
 void TTextParser::Push(TFrameKind kind) {
-    if (frames_.size() >= kMaxNesting) Error(kInvalidStreamFormat);
+    if (frames_.size() >= kMaxNesting) Error(NestingTooDeepMessage());
     frames_.push_back(kind);
 }

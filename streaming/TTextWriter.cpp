@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 
 namespace {
@@ -213,17 +214,23 @@ void TTextWriter::AppendInteger(int64_t value) {
     out_.Append(std::string_view(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr));
 }
 
-// A float always shows a point or an exponent, so that it reads back as a float.
+// A float always shows a point or an exponent, so that it reads back as a float; one without
+// digits is "+Inf", "-Inf", "+NaN" or "-NaN".
 template <typename TFloat> void TTextWriter::WriteFloat(TFloat value, std::string_view suffix) {
     BeginValue();
-    char buffer[64];
-    char* end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
-    if (std::string_view(buffer, static_cast<size_t>(end - buffer)).find_first_of(".eEn") ==
-        std::string_view::npos) {
-        *end++ = '.';
-        *end++ = '0';
+    if (!std::isfinite(value)) {
+        out_.Put(std::signbit(value) ? '-' : '+');
+        out_.Append(std::isnan(value) ? "NaN" : "Inf");
+    } else {
+        char buffer[64];
+        char* end = std::to_chars(buffer, buffer + sizeof buffer - 2, value).ptr;
+        if (std::string_view(buffer, static_cast<size_t>(end - buffer)).find_first_of(".eE") ==
+            std::string_view::npos) {
+            *end++ = '.';
+            *end++ = '0';
+        }
+        out_.Append(std::string_view(buffer, static_cast<size_t>(end - buffer)));
     }
-    out_.Append(std::string_view(buffer, static_cast<size_t>(end - buffer)));
     out_.Append(suffix);
     EndValue();
 }

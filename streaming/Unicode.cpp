@@ -219,3 +219,20 @@ bool IsAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
+
+std::string PrintableText(std::string_view text) {
+    std::string printable;
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* end = p + text.size();
+    while (p < end) {
+        const auto* start = p;
+        const char32_t code = DecodeUtf8(p, end);
+        if (code == kInvalidUtf8 || code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            printable += '#';
+            printable += std::to_string(code == kInvalidUtf8 ? *start : code);
+        } else {
+            printable.append(reinterpret_cast<const char*>(start), static_cast<size_t>(p - start));
+        }
+    }
+    return printable;
+}

@@ -40,3 +40,7 @@ std::string Utf16LeToUtf8(std::string_view bytes);
 std::string MendUtf8(std::string_view text);
 
 bool IsAscii(std::string_view text);
+
+// Text read from a file, made fit to be shown in a message: control characters and bytes that
+// do not form UTF-8 are written as "#" codes, as the text form writes characters.
+std::string PrintableText(std::string_view text);

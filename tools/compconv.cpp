@@ -1,12 +1,11 @@
 // compconv: converts object trees between the component text form and the binary form.
 
 #include "EStreamError.h"
+#include "FileAccess.h"
 #include "ResourceFile.h"
 #include "StreamConverters.h"
 #include "TOutputTarget.h"
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -26,7 +25,9 @@ Commands:
   to-resource  text form to a binary stream with a resource header, named
                after the class of the root object
 
-IN and OUT are file names; "-" stands for standard input or output.
+IN and OUT are file names; "-" stands for standard input or output. IN must
+be a regular file; OUT is replaced only when it is a regular file that may be
+written (through a symbolic link its target is), and keeps its permissions.
 On an error compconv prints the message on standard error, writes no output
 (no file is created or replaced) and exits with status 1.
 
@@ -54,13 +55,16 @@ void Convert(const TConversion& conversion, const std::string& inPath, const std
     std::ifstream file;
     std::istream* in = &std::cin;
     if (inPath != "-") {
-        file.open(inPath, std::ios::binary);
-        if (!file)
-            throw EStreamError("Cannot open file \"" + inPath + "\". " + std::strerror(errno));
+        file = OpenInputFile(inPath, inPath);
         in = &file;
     }
     TOutputTarget target(outPath);
-    conversion(*in, target.Stream());
+    try {
+        conversion(*in, target.Stream());
+    } catch (const EStreamError&) {
+        target.ThrowIfFailed();
+        throw;
+    }
     target.Commit();
 }
 

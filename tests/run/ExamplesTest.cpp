@@ -10,7 +10,7 @@
 
 namespace {
 
-// The examples are run from a copy: opening a diagram writes a scratch file beside it.
+// The examples are run from a copy in a folder of the test's own.
 struct TExamples {
     QTemporaryDir dir;
     TExamples() {

@@ -1,6 +1,5 @@
 #include "CommandRunner.h"
-#include "DiagramClasses.h"
-#include "TLogicForm.h"
+#include "DiagramFilesFixture.h"
 #include "TLogicLine.h"
 #include "TPolyPoints.h"
 #include "TLogicTitle.h"
@@ -22,25 +21,8 @@
 
 namespace {
 
-class DiagramFiles : public ::testing::Test {
+class DiagramFiles : public DiagramFilesFixture {
 protected:
-    void SetUp() override {
-        RegisterDiagramClasses();
-        ASSERT_TRUE(dir.isValid());
-        form = std::make_unique<TLogicForm>();
-        form->show();
-    }
-
-    QString Path(const QString& name) const { return dir.filePath(name); }
-    static QByteArray Read(const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    static void Write(const QString& path, const QByteArray& bytes) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
     QStringList OwnedNames() const {
         QStringList names;
         for (TComponent* c : form->PageControl1->ComponentList()) names << c->Name();
@@ -63,9 +45,6 @@ protected:
         EXPECT_EQ(form->LogicCounter->Parent(), form->CurrentLogicPanel);
         EXPECT_EQ(form->CurrentLogicPanel->Name(), "LogicPanel3");
     }
-
-    QTemporaryDir dir;
-    std::unique_ptr<TLogicForm> form;
 };
 
 TEST_F(DiagramFiles, SaveWritesTheTextAndItsBinaryCopyAndOpenRestoresThem) {
@@ -119,7 +98,7 @@ TEST_F(DiagramFiles, ADiagramOfEveryKindSavesReopensAndSavesAgainToTheSameTextAn
           "InvertOut = True", "TLogicConnSource", "TLogicConnSink", "Priority = 0",
           "Priority = 1", "TLogicDescription", "Caption = 'Remote'", "Width = 1200"})
         ASSERT_TRUE(original.contains(part)) << part;
-    Write(Path("plant.txt"), original); // opening writes a scratch file beside the diagram
+    Write(Path("plant.txt"), original); // a copy in the test's folder
 
     auto states = [&] {
         QStringList s;

@@ -95,6 +95,11 @@ const TErrorCase kBinaryErrors[] = {
     {OnePropertyBinary(Bytes({18, 0xFF, 0xFF, 0xFF, 0xFF, 'a', 0})), "Stream read error"},
     {OnePropertyBinary(Bytes({10, 0xFF, 0xFF, 0xFF, 0x7F})), "Stream read error"},
     {OnePropertyBinary(Bytes({11, 1, 'a', 1})), "Stream read error"},
+    // Names from a damaged stream are shown with their control characters and stray bytes as
+    // codes, never raw.
+    {"TPF0" + Bytes({1, 'T', 3, 'A', 10, 'B', 4, 'L', 13, 0x7F, 0xE9, 22}),
+     "Error reading A#10B.L#13#127#233: 22"},
+    {"TPF0" + Bytes({1, 'T', 3, 0xC3, 0xA9, 'A', 1, 'L', 21}), "Error reading \xC3\xA9" "A.L: 21"},
 };
 
 TEST(StreamErrors, BinaryReaderMessages) {

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kDeepest = static_cast<int>(kMaxNesting);
+constexpr const char* kTooDeep = "Invalid stream format: nesting too deep (more than 1000 levels)";
 
 std::string Repeat(std::string_view text, int count) {
     std::string result;
@@ -62,7 +63,7 @@ TEST(StreamHostileInput, DeeperNestingIsRefused) {
         SCOPED_TRACE(depth);
         for (const std::string& text :
              {NestedObjects(depth), NestedLists(depth + 1), NestedCollections(depth + 2)}) {
-            EXPECT_EQ(MessageOf([&] { TextToBinary(text); }), "Invalid stream format on line 1");
+            EXPECT_EQ(MessageOf([&] { TextToBinary(text); }), std::string(kTooDeep) + " on line 1");
         }
         const std::string binaries[] = {
             "TPF0" + Repeat(Bytes({1, 'T', 0, 0}), depth) + Repeat(Bytes({0}), depth),
@@ -70,8 +71,8 @@ TEST(StreamHostileInput, DeeperNestingIsRefused) {
             OnePropertyBinary(Repeat(Bytes({14, 1, 1, 'V'}), depth / 2 + 1)), // unfinished as well
         };
         for (const std::string& binary : binaries) {
-            EXPECT_EQ(MessageOf([&] { BinaryToText(binary); }), "Invalid stream format");
-            EXPECT_EQ(MessageOf([&] { ReadBinaryStream(binary); }), "Invalid stream format");
+            EXPECT_EQ(MessageOf([&] { BinaryToText(binary); }), kTooDeep);
+            EXPECT_EQ(MessageOf([&] { ReadBinaryStream(binary); }), kTooDeep);
         }
     }
 }

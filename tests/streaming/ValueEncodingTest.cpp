@@ -3,8 +3,13 @@
 
 #include "StreamConverters.h"
 #include "StreamTestSupport.h"
+#include "StreamTypes.h"
+#include "TExtended.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,6 +62,13 @@ const TValueCase kBothWays[] = {
     {"-0.0001c", Bytes({16, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF})},
     {"1.0c", Bytes({16, 0x10, 0x27, 0, 0, 0, 0, 0, 0})},
     {"45000.5d", Bytes({17, 0, 0, 0, 0, 0x10, 0xF9, 0xE5, 0x40})},
+    // Floats without digits, and the smallest extended value, far below the smallest normal one.
+    {"+Inf", Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0x7F})},
+    {"-Inf", Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF})},
+    {"+NaN", Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0xC0, 0xFF, 0x7F})},
+    {"+Infs", Bytes({15, 0, 0, 0x80, 0x7F})},
+    {"-NaNd", Bytes({17, 0, 0, 0, 0, 0, 0, 0xF8, 0xFF})},
+    {"4e-4951", Bytes({5, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0})},
     // Sets, binary data, empty lists and collections.
     {"[]", Bytes({11, 0})},
     {"[akLeft, akTop]",
@@ -88,6 +100,8 @@ const TValueCase kReadOnly[] = {
     {"1e3", Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0xFA, 0x08, 0x40})},
     {"2S", Bytes({15, 0, 0, 0, 0x40})},
     {"1C", Bytes({16, 0x10, 0x27, 0, 0, 0, 0, 0, 0})},
+    {"-inf", Bytes({5, 0, 0, 0, 0, 0, 0, 0, 0x80, 0xFF, 0xFF})},
+    {"+NAND", Bytes({17, 0, 0, 0, 0, 0, 0, 0xF8, 0x7F})},
     {"[1, $10, -2]", Bytes({11, 1, '1', 2, '1', '6', 2, '-', '2', 0})},
 };
 
@@ -105,6 +119,44 @@ const TValueCase kWriteOnly[] = {
     {"#55357'x'", Bytes({18, 2, 0, 0, 0, 0x3D, 0xD8, 'x', 0})}, // a lone surrogate
     {"true", Bytes({7, 4, 't', 'r', 'u', 'e'})},
 };
+
+// The value bytes of a float of each binary kind.
+std::string Tagged(uint8_t tag, const void* bits, size_t size) {
+    return std::string(1, static_cast<char>(tag)) + std::string(static_cast<const char*>(bits), size);
+}
+std::string FloatBytes(long double value) {
+    const TExtended extended = TExtended::FromLongDouble(value);
+    return Tagged(vaExtended, extended.Bytes.data(), extended.Bytes.size());
+}
+std::string FloatBytes(float value) {
+    return Tagged(vaSingle, &value, sizeof value);
+}
+std::string FloatBytes(double value) {
+    return Tagged(vaDate, &value, sizeof value);
+}
+
+template <typename TFloat> void ExpectEveryFloatReadsBack() {
+    using TLimits = std::numeric_limits<TFloat>;
+    const TFloat values[] = {
+        TFloat(0), -TFloat(0), TFloat(1) / 3, TLimits::epsilon(), TLimits::max(), TLimits::lowest(),
+        TLimits::min(), TLimits::min() / 3, TLimits::denorm_min(), -TLimits::denorm_min(),
+        TLimits::infinity(), -TLimits::infinity(), TLimits::quiet_NaN(),
+        std::copysign(TLimits::quiet_NaN(), TFloat(-1)),
+    };
+    for (const TFloat value : values) {
+        const std::string binary = OnePropertyBinary(FloatBytes(value));
+        const std::string text = BinaryToText(binary);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(TextToBinary(text), binary);
+    }
+}
+
+// What the writer writes for a float, the reader reads back to the same bytes.
+TEST(StreamValues, EveryFloatReadsBackAsWritten) {
+    ExpectEveryFloatReadsBack<long double>();
+    ExpectEveryFloatReadsBack<float>();
+    ExpectEveryFloatReadsBack<double>();
+}
 
 TEST(StreamValues, BothFormsOfEachValue) {
     for (const TValueCase& c : kBothWays) {

@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
 
@@ -92,7 +91,7 @@ bool TScriptRunner::Load(const QString& path) {
     root_ = new TPageControl(context_.get());
     root_->SetName("PageControl1");
     try {
-        DiagramFile::Read(path, QFileInfo(path).absolutePath(), root_, context_.get());
+        DiagramFile::Read(path, root_, context_.get());
     } catch (const std::exception& e) {
         err_ << e.what() << Qt::endl;
         return false;
@@ -329,12 +328,12 @@ int TScriptRunner::Main(int argc, char** argv) {
     if (!vcdPath.isEmpty()) runner.EnableVcd();
     const bool ran = runner.Run(scriptText.split('\n'));
     if (!vcdPath.isEmpty()) {
-        QFile file(vcdPath);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            err << "Cannot create file \"" << vcdPath << "\". " << file.errorString() << Qt::endl;
+        try {
+            DiagramFile::WriteFile(vcdPath, runner.VcdText().toUtf8());
+        } catch (const std::exception& e) {
+            err << e.what() << Qt::endl;
             return 2;
         }
-        file.write(runner.VcdText().toUtf8());
     }
     if (!ran) return 2;
     return runner.Failed() > 0 ? 1 : 0;

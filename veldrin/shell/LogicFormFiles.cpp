@@ -56,7 +56,7 @@ void TLogicForm::ReadDiagram() {
     LogicCounter = nullptr;
     QCoreApplication::processEvents();
     try {
-        DiagramFile::Read(FileName, OpenDialogFolder, PageControl1, this);
+        DiagramFile::Read(FileName, PageControl1, this);
     } catch (const std::exception& e) {
         Prompter().MessageDlg(QString::fromUtf8(e.what()), mtError, mbAbort);
         RecoverAfterFailedOpen();
