@@ -2,7 +2,6 @@
 
 #include "Globals.h"
 #include "TControlProps.h"
-#include "TElementContext.h"
 #include "TLogicLine.h"
 #include "TPopupMenu.h"
 #include "TScrollBox.h"
@@ -40,7 +39,8 @@ int CaptionNumber(const QString& caption) {
     return int(Captions().size()) - 1;
 }
 
-// Delphi's rectangle rule: inside when Left <= x < Right and Top <= y < Bottom.
+// A point is inside a rectangle when Left <= x < Right and Top <= y < Bottom: the right and
+// bottom edges belong to the next rectangle.
 bool Inside(const QRect& r, int x, int y) {
     return r.left() <= x && x < r.left() + r.width() && r.top() <= y && y < r.top() + r.height();
 }
@@ -350,13 +350,13 @@ void TLogicElement::RunPopupCommand(const std::function<void()>& command) {
 // --- shared commands ----------------------------------------------------------------------------
 
 void TLogicElement::AddOutputLogicLineClick() {
-    TgcMultiPolyline* host = TElementContext::CurrentMultiPolyline();
+    TgcMultiPolyline* host = ServiceCurrentMultiPolyline();
     if (!host) return;
     const QPoint p = OutputPoint();
     TLogicLine* line = host->CreateLine({p, p + kNewLineOffset});
     if (!line) return;
     line->SetSelected(true);
-    if (const QString name = TElementContext::NextComponentName("LogicLine"); !name.isEmpty())
+    if (const QString name = ServiceNextComponentName("LogicLine"); !name.isEmpty())
         line->SetName(name);
     line->SetLogicInputSource(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IClock.h"
+#include "TDiagramServices.h"
 #include "TPrompterScope.h"
 #include "TStreamPrompter.h"
 #include "TVirtualClock.h"
@@ -58,6 +60,8 @@ private:
     TStreamPrompter prompter_{err_};
     TPrompterScope prompterScope_{prompter_};
     TVirtualClock clock_;
+    TClockScope clockScope_;
+    TDiagramServicesScope services_;
     std::unique_ptr<TComponent, void (*)(TComponent*)> context_;
     TPageControl* root_ = nullptr;
     bool trace_ = false;

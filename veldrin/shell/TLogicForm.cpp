@@ -2,7 +2,6 @@
 
 #include "CommandRunner.h"
 #include "LogicModes.h"
-#include "TElementContext.h"
 #include "TActionPictures.h"
 #include "TClassRegistry.h"
 #include "TLogicTitle.h"
@@ -12,6 +11,7 @@
 #include "TPrompter.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
+#include "ValueEditors.h"
 #include "TgcMultiPolyline.h"
 
 #include <QAction>
@@ -75,20 +75,20 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
     clientArea_->installEventFilter(this);
     setCentralWidget(clientArea_);
     CreatePageControl(true);
-    TAppContext::InstallLogicMode([this] { return LogicMode; });
+    TDiagramServices services;
     // Elements add their output lines on the active sheet, named by the diagram's counter.
-    TElementContext::InstallCurrentMultiPolyline([this] { return CurrentMultiPolyline.data(); });
-    TElementContext::InstallNextComponentName([this](const QString& base) { return NextComponentName(base); });
-    TAppContext::InstallStatusText([this](int panel, const QString& text) { SetStatusPanelText(panel, text); },
-                                   [this](int panel) { return StatusPanelText(panel); });
+    services.CurrentMultiPolyline = [this] { return CurrentMultiPolyline.data(); };
+    services.NextComponentName = [this](const QString& base) { return NextComponentName(base); };
+    services.EditPriority = &EditPriority;
+    services.LogicMode = [this] { return LogicMode; };
+    services.SetStatusText = [this](int panel, const QString& text) { SetStatusPanelText(panel, text); };
+    services.StatusText = [this](int panel) { return StatusPanelText(panel); };
+    services_.emplace(std::move(services));
     FormCreate();
 }
 
 TLogicForm::~TLogicForm() {
-    TAppContext::InstallLogicMode({});
-    TAppContext::InstallStatusText({}, {});
-    TElementContext::InstallCurrentMultiPolyline({});
-    TElementContext::InstallNextComponentName({});
+    services_.reset();
     // The diagram goes first, announced piece by piece, while the window is still whole.
     DestroyComponents();
     PageControl1 = nullptr;

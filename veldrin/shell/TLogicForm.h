@@ -1,11 +1,13 @@
 #pragma once
 
-#include "TAppContext.h"
+#include "TDiagramServices.h"
 #include "TComponent.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 #include "TLogicTitle.h"
 #include "TPanel.h"
@@ -122,10 +124,11 @@ private:
                        void (TLogicForm::*handler)());
     void ConnectPageControl();
     QPoint SnappedScrollPosition() const;
-    // Creates an element of the class on the active sheet, names it, sets one property, places it
-    // in from the visible corner and, when asked, gives it a line stub on its output.
-    TControl* AddElement(const QString& className, const QString& baseName,
-                         const QString& property, const QString& value, bool outputLine);
+    // Creates an element of the class on the active sheet, names it, lets setUp set its
+    // properties, places it in from the visible corner and, when asked, gives it a line stub on
+    // its output.
+    TControl* AddElement(const TClassInfo& elementClass, const QString& baseName, bool outputLine,
+                         const std::function<void(TControl*)>& setUp = {});
     TLogicLine* AddLogicLine();
     void LayoutPageControl();
 
@@ -138,4 +141,6 @@ private:
     QLabel* panels_[2] = {nullptr, nullptr};
     QWidget* clientArea_ = nullptr;
     bool shown_ = false;
+    // What the diagram's objects ask of this window, installed while the window lives.
+    std::optional<TDiagramServicesScope> services_;
 };
