@@ -16,9 +16,10 @@ TEST(DiagramServices, AMissingRequiredServiceFailsLoudlyWithItsName) {
         const char* service;
         std::function<void()> ask;
     };
-    for (const TCase& c : {TCase{"CurrentMultiPolyline", [] { ServiceCurrentMultiPolyline(); }},
-                           TCase{"NextComponentName", [] { ServiceNextComponentName("LogicLine"); }},
-                           TCase{"EditPriority", [] { ServiceEditPriority(nullptr, 0); }}}) {
+    for (const TCase& c :
+         {TCase{"CurrentMultiPolyline", [] { ServiceCurrentMultiPolyline(); }},
+          TCase{"NextComponentName", [] { ServiceNextComponentName("LogicLine"); }},
+          TCase{"EditPriority", [] { ServiceEditPriority(nullptr, 0); }}}) {
         try {
             c.ask();
             ADD_FAILURE() << c.service << " answered without being installed";
@@ -53,9 +54,8 @@ TEST(DiagramServices, TheNewestScopeAnswersWhateverOrderScopesEndIn) {
 
 TEST(DiagramServices, AChangedSetKeepsTheRestOfTheInstalledOne) {
     TDiagramServicesScope window(Naming("w:"));
-    TDiagramServicesScope run(ChangedServices([](TDiagramServices& s) {
-        s.LogicMode = [] { return lmRun; };
-    }));
+    TDiagramServicesScope run(
+        ChangedServices([](TDiagramServices& s) { s.LogicMode = [] { return lmRun; }; }));
     EXPECT_EQ(DiagramServices().LogicMode(), lmRun);
     EXPECT_EQ(ServiceNextComponentName("B"), "w:B");
 }

@@ -1,5 +1,5 @@
 #include "ElementSheet.h"
-#include "Globals.h"
+#include "Grid.h"
 #include "TDiagramServices.h"
 
 #include <gtest/gtest.h>

@@ -97,7 +97,9 @@ struct TElementSheet {
     int counter = 0;
     TDiagramServicesScope services{ChangedServices([this](TDiagramServices& s) {
         s.CurrentMultiPolyline = [this] { return host; };
-        s.NextComponentName = [this](const QString& base) { return base + QString::number(++counter); };
+        s.NextComponentName = [this](const QString& base) {
+            return base + QString::number(++counter);
+        };
     })};
 
     TElementSheet() {

@@ -126,7 +126,8 @@ public:
               s.PopupExec = [this, item](TPopupMenu* menu, const QPoint&) {
                   ++opened;
                   for (int i = 0; i < menu->ItemCount(); ++i)
-                      shown << menu->Items(i)->text() + (menu->Items(i)->isEnabled() ? "" : " (off)");
+                      shown << menu->Items(i)->text() +
+                                   (menu->Items(i)->isEnabled() ? "" : " (off)");
                   return item < 0 ? nullptr : menu->Items(item);
               };
           })) {}

@@ -212,7 +212,9 @@ TEST(Propagation, ObserverSeesOutputChangesInOrder) {
     {
         TDiagramServices services;
         services.OutputObserver = [&](TSignalNode& node) {
-            seen << QString("%1=%2").arg(static_cast<TTestNode&>(node).Name()).arg(int(node.Output()));
+            seen << QString("%1=%2")
+                        .arg(static_cast<TTestNode&>(node).Name())
+                        .arg(int(node.Output()));
         };
         TDiagramServicesScope scope(std::move(services));
         s->SetLogicState(true);

@@ -11,9 +11,8 @@ std::vector<const TDiagramServices*>& Installed() {
 }
 
 [[noreturn]] void Missing(const char* name) {
-    throw EServiceMissing(
-        FormatMessage("Diagram service missing: %s (no window or runner installed its services)",
-                      {name}));
+    throw EServiceMissing(FormatMessage(
+        "Diagram service missing: %s (no window or runner installed its services)", {name}));
 }
 } // namespace
 

@@ -10,7 +10,8 @@
 class TControl;
 
 // A context menu component. Items are QActions; Popup() shows it at a screen point and runs the
-// chosen item. Tests replace the way the menu is shown (TDiagramServices::PopupExec) so nothing blocks.
+// chosen item. Tests replace the way the menu is shown (TDiagramServices::PopupExec) so nothing
+// blocks.
 class TPopupMenu : public TComponent {
     V_DECLARE_CLASS(TPopupMenu)
 public:

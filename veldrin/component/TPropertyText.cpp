@@ -26,7 +26,8 @@ QString ToText(TStreamValue value) {
 }
 
 TStreamValue FromText(const QString& text) {
-    if (text.contains('\n') || text.contains('\r')) throw EInvalidPropertyValue("Invalid property value");
+    if (text.contains('\n') || text.contains('\r'))
+        throw EInvalidPropertyValue("Invalid property value");
     const std::string source = kHead + text.toStdString() + kTail;
     TStreamObject object = ReadBinaryStream(TextToBinary(source));
     if (object.Properties.size() != 1) throw EInvalidPropertyValue("Invalid property value");

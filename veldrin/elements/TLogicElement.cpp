@@ -1,6 +1,7 @@
 #include "TLogicElement.h"
 
-#include "Globals.h"
+#include "Geometry.h"
+#include "Grid.h"
 #include "TControlProps.h"
 #include "TLogicLine.h"
 #include "TPopupMenu.h"

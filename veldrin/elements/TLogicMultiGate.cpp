@@ -2,7 +2,7 @@
 
 #include "ElementCanvas.h"
 #include "GateLeads.h"
-#include "Globals.h"
+#include "Geometry.h"
 #include "TLogicLine.h"
 #include "TLogicLineDragObject.h"
 #include "TPopupMenu.h"

@@ -1,6 +1,7 @@
 #include "TPolyLine.h"
 
-#include "Globals.h"
+#include "Geometry.h"
+#include "Grid.h"
 #include "TgcMultiPolyline.h"
 
 #include <QPainter>

@@ -1,7 +1,7 @@
 // The add commands of the diagram window: each element kind, a logic line, a description.
 #include "EError.h"
 #include "Format.h"
-#include "Globals.h"
+#include "Grid.h"
 #include "TLogicConnSink.h"
 #include "TLogicConnSource.h"
 #include "TLogicDelay.h"

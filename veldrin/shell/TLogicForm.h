@@ -1,7 +1,8 @@
 #pragma once
 
-#include "TDiagramServices.h"
+#include "TActionPictures.h"
 #include "TComponent.h"
+#include "TDiagramServices.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -35,6 +36,9 @@ class TLogicForm : public QMainWindow, public TComponent {
     Q_OBJECT
     V_DECLARE_CLASS(TLogicForm)
 public:
+    // The file name of a diagram that was never saved; Save asks for a name instead.
+    static constexpr char kUntitledFileName[] = "Untitled.txt";
+
     explicit TLogicForm(QWidget* parent = nullptr);
     ~TLogicForm() override;
 
@@ -120,7 +124,7 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     QAction* AddAction(const QString& name, const QString& category, const QString& caption,
-                       const QString& hint, const QKeySequence& shortcut, int picture,
+                       const QString& hint, const QKeySequence& shortcut, TActionPicture picture,
                        void (TLogicForm::*handler)());
     void ConnectPageControl();
     QPoint SnappedScrollPosition() const;

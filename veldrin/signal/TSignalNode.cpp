@@ -1,7 +1,7 @@
 #include "TSignalNode.h"
 
-#include "TPropagation.h"
 #include "TDiagramServices.h"
+#include "TPropagation.h"
 #include "TSignalInput.h"
 
 TSignalNode::~TSignalNode() {

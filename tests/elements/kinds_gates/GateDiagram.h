@@ -45,7 +45,9 @@ public:
             AddSheet();
         TDiagramServices s;
         s.CurrentMultiPolyline = [this] { return sheets.front().host; };
-        s.NextComponentName = [this](const QString& base) { return base + QString::number(++counter); };
+        s.NextComponentName = [this](const QString& base) {
+            return base + QString::number(++counter);
+        };
         s.SetStatusText = [this](int panel, const QString& text) {
             if (panel == 0) status << text;
         };
