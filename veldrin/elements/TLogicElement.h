@@ -40,7 +40,11 @@ public:
 
     // Inputs, in order.
     virtual int InputCount() const = 0;
-    virtual TSignalInput& Input(int index) const = 0;
+    // Writable only through a writable element.
+    TSignalInput& Input(int index) { return InputAt(index); }
+    const TSignalInput& Input(int index) const {
+        return const_cast<TLogicElement*>(this)->InputAt(index);
+    }
     // The component bound to an input (a logic line; a sending connector for a receiving one).
     TComponent* InputSource(int index) const;
     // The input source writer: unbinds the old source (its end moved aside and selected, the
@@ -105,6 +109,8 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 protected:
+    // The input of that index: where each family keeps its inputs.
+    virtual TSignalInput& InputAt(int index) = 0;
     // Called after LogicMode changed. The base enables the Design-only popup items.
     virtual void ModeChanged();
     // Family differences.
