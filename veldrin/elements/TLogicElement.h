@@ -141,9 +141,6 @@ protected:
     void InputUnbound(TSignalInput& input, ISignalSource* oldSource) override;
     void InputBound(TSignalInput& input) override;
 
-    void SetOutputColor(TColor c) { outputColor_ = c; }
-    void SetBodyColor(TColor c) { bodyColor_ = c; }
-
 private:
     struct TPopupItemDecl {
         std::function<void()> command;

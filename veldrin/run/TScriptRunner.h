@@ -6,7 +6,6 @@
 #include "TStreamPrompter.h"
 #include "TVirtualClock.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -66,7 +65,6 @@ private:
     TPageControl* root_ = nullptr;
     bool trace_ = false;
     std::unique_ptr<TVcdWriter> vcd_;
-    QHash<const TSignalNode*, bool> lastOutput_;
     int passed_ = 0;
     int failed_ = 0;
     int expectations_ = 0;
