@@ -36,15 +36,8 @@ public:
     explicit TTestBuffer(TComponent* owner = nullptr) : TLogicUnaryOp(owner) {
         SetBounds(50, 50, 30, 20);
         SetCaption("Buf");
-        AddPopupItem("Invert Input", [this] { InvertInputClick(); });
-        AddPopupItem("Invert Output", [this] { InvertOutputClick(); });
-        AddPopupItem("Change hint", [this] { ChangeHintClick(); });
-        AddPopupItem(
-            "Disconnect Input", [this] { DisconnectInputClick(); }, true);
-        AddPopupItem(
-            "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-        AddPopupItem(
-            "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+        DeclarePopup({InvertInputItem(), InvertOutputItem(), ChangeHintItem(), DisconnectInputItem(),
+                      AddOutputLineItem(), DeleteElementItem()});
     }
     QStringList received;
     int paints = 0;

@@ -298,10 +298,35 @@ void TLogicElement::LineDragDrop(const TLogicLineDragObject&, int, int) {}
 
 // --- popup --------------------------------------------------------------------------------------
 
-void TLogicElement::AddPopupItem(const QString& caption, std::function<void()> command,
-                                 bool designOnly) {
-    popupItems_.push_back({std::move(command), CaptionNumber(caption), designOnly});
-    popup_.reset(); // rebuilt with the new item when next needed
+void TLogicElement::DeclarePopup(const std::vector<TPopupEntry>& table) {
+    for (const TPopupEntry& entry : table)
+        popupItems_.push_back({entry.command, CaptionNumber(entry.caption), entry.designOnly});
+    popup_.reset(); // rebuilt with the new items when next needed
+}
+
+TLogicElement::TPopupEntry TLogicElement::InvertInputItem(const QString& caption, int index) {
+    return {caption, [this, index] { InvertInputClick(index); }};
+}
+
+TLogicElement::TPopupEntry TLogicElement::DisconnectInputItem(const QString& caption, int index) {
+    return {caption, [this, index] { DisconnectInputClick(index); }, true};
+}
+
+TLogicElement::TPopupEntry TLogicElement::InvertOutputItem() {
+    return {"Invert Output", [this] { InvertOutputClick(); }};
+}
+
+TLogicElement::TPopupEntry TLogicElement::ChangeHintItem(const QString& caption) {
+    return {caption, [this] { ChangeHintClick(); }};
+}
+
+TLogicElement::TPopupEntry TLogicElement::AddOutputLineItem() {
+    return {"Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true};
+}
+
+TLogicElement::TPopupEntry TLogicElement::DeleteElementItem(std::function<void()> command) {
+    if (!command) command = [this] { DeleteLogicElementClick(); };
+    return {"Delete LogicElement", std::move(command), true};
 }
 
 TPopupMenu* TLogicElement::Menu() {

@@ -121,9 +121,25 @@ protected:
     // The body colours by state (step "colours" of the state setter).
     virtual void SetStateColors(bool state);
 
-    // Declares a popup item, in menu order. Design-only items are enabled only in Design mode.
-    void AddPopupItem(const QString& caption, std::function<void()> command,
-                      bool designOnly = false);
+    // One row of a family's popup table: the caption, the command, and whether the item is
+    // enabled only in Design mode.
+    struct TPopupEntry {
+        QString caption;
+        std::function<void()> command;
+        bool designOnly = false;
+    };
+    // Declares the family's popup items from its table, in menu order; each family's constructor
+    // states its whole menu in one call:
+    //   DeclarePopup({InvertOutputItem(), AddOutputLineItem(), DeleteElementItem()});
+    void DeclarePopup(const std::vector<TPopupEntry>& table);
+    // The rows the families share.
+    TPopupEntry InvertInputItem(const QString& caption = "Invert Input", int index = 0);
+    TPopupEntry DisconnectInputItem(const QString& caption = "Disconnect Input", int index = 0);
+    TPopupEntry InvertOutputItem();
+    TPopupEntry ChangeHintItem(const QString& caption = "Change hint");
+    TPopupEntry AddOutputLineItem();
+    // A family whose delete does more passes its own command.
+    TPopupEntry DeleteElementItem(std::function<void()> command = {});
     QAction* PopupItem(int index);
 
     // Painting: the background, then Paint. The base Paint outlines the bounds while dragging.
