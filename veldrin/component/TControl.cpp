@@ -17,13 +17,13 @@ Qt::CursorShape CursorShape(TCursor c) {
     case crNone: return Qt::BlankCursor;
     case crCross: return Qt::CrossCursor;
     case crIBeam: return Qt::IBeamCursor;
-    case -5: return Qt::SizeAllCursor;
+    case crSize: return Qt::SizeAllCursor;
     case crSizeNESW: return Qt::SizeBDiagCursor;
     case crSizeNS: return Qt::SizeVerCursor;
     case crSizeNWSE: return Qt::SizeFDiagCursor;
     case crSizeWE: return Qt::SizeHorCursor;
     case crUpArrow: return Qt::UpArrowCursor;
-    case crHourGlass: case -17: return Qt::WaitCursor;
+    case crHourGlass: case crSQLWait: return Qt::WaitCursor;
     case crDrag: case crMultiDrag: return Qt::DragCopyCursor;
     case crNoDrop: case crNo: return Qt::ForbiddenCursor;
     case crHSplit: return Qt::SplitHCursor;
@@ -100,6 +100,12 @@ void TControl::SetParent(TWinControl* parent) {
         QWidget::setParent(nullptr);
         QWidget::setVisible(false);
     }
+}
+
+void TControl::EmbedIn(QWidget* host) {
+    QWidget::setParent(host);
+    ApplyGeometry();
+    QWidget::setVisible(host && visible_);
 }
 
 void TControl::SetParentComponent(TComponent* parent) {
@@ -345,7 +351,7 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
     control->QWidget::setParent(ClientWidget());
-    control->setGeometry(control->BoundsRect());
+    control->QWidget::setGeometry(control->BoundsRect());
     if (control->Visible()) control->QWidget::setVisible(true);
     // A new widget starts on top of its siblings. Non-windowed controls go on top of the other
     // non-windowed ones, under every window; only the new control is restacked, so filling a

@@ -157,7 +157,7 @@ void TLogicElement::FontChanged() {
 void TLogicElement::ShareParentFont() {
     // A control that takes its parent's font holds the same font as its parent's widget: sharing
     // it instead of a copy of its own saves about 300 bytes an element.
-    if (ParentFont()) QWidget::setFont(QFont());
+    if (ParentFont()) ShareParentWidgetFont();
 }
 
 void TLogicElement::SetStateColors(bool state) {

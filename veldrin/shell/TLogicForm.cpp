@@ -319,12 +319,11 @@ void TLogicForm::CreatePageControl(bool ownFont) {
     fallbackCount_ = 0;
     auto* pages = new TPageControl(this);
     pages->SetName("PageControl1");
-    pages->QWidget::setParent(clientArea_);
     pages->SetAlign(alClient);
     pages->SetTabOrder(2);
     pages->SetParentFont(!ownFont);
     pages->SetVisible(true);
-    pages->show();
+    pages->EmbedIn(clientArea_);
     PageControl1 = pages;
     LayoutPageControl();
     ConnectPageControl();
