@@ -2,6 +2,7 @@
 
 #include "TLogicLineDragObject.h"
 #include "TPopupMenu.h"
+#include "TGraphicControl.h"
 #include "TWinControl.h"
 
 #include <QCursor>
