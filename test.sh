@@ -5,7 +5,8 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 ensure_packages
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON -DBUILD_TESTING=ON
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DENABLE_SANITIZERS=ON -DBUILD_TESTING=ON \
+  -DWARNINGS_AS_ERRORS=ON
 cmake --build build-test
 
 export QT_QPA_PLATFORM=offscreen

@@ -65,7 +65,7 @@ public:
         // Straight onto the panel's widget: the panel's stacking list is not made for 100,000
         // children, and the signal path does not use it.
         element->QWidget::setParent(panel_.get());
-        element->setGeometry((index * 37) % 2450, (index * 23) % 1870, element->Width(),
+        element->QWidget::setGeometry((index * 37) % 2450, (index * 23) % 1870, element->Width(),
                              element->Height());
         element->QWidget::show();
         elements_.push_back(element);

@@ -1,5 +1,6 @@
 # veldrin_library(name DEPS ...): a static library of every source file in the calling folder,
-# or an interface target while the folder has none yet.
+# or an interface target while the folder has none yet. Every library folder is built this way,
+# so adding a source file is all it takes to build it.
 function(veldrin_library name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)

@@ -6,7 +6,7 @@
 #include "DiagramClasses.h"
 #include "DiagramFile.h"
 #include "LogicModes.h"
-#include "TAppContext.h"
+#include "TDiagramServices.h"
 #include "TPageControl.h"
 #include "TPopupMenu.h"
 #include "TVirtualClock.h"
@@ -66,7 +66,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Delay elements take their timers from a clock that never runs on its own.
     static TVirtualClock clock;
     SetClock(&clock);
-    TAppContext::InstallLogicMode([] { return lmRun; });
+    TDiagramServices services;
+    services.LogicMode = [] { return lmRun; };
+    static TDiagramServicesScope scope(std::move(services));
     RegisterDiagramClasses();
     static QTemporaryDir dir;
     tempDir = &dir;

@@ -1,6 +1,6 @@
 #include "ElementSheet.h"
-#include "Globals.h"
-#include "TAppContext.h"
+#include "Grid.h"
+#include "TDiagramServices.h"
 
 #include <gtest/gtest.h>
 
@@ -93,12 +93,13 @@ TEST(ElementDrag, LineEndsFollowTheElement) {
 
 TEST(ElementDrag, GatesShowTheOutputPositionInTheStatusBar) {
     QString shown;
-    TAppContext::InstallStatusText(
-        [&](int panel, const QString& text) {
-            if (panel == 0) shown = text;
-        },
-        [&](int) { return shown; });
     TElementSheet sheet;
+    TDiagramServicesScope status(ChangedServices([&](TDiagramServices& s) {
+        s.SetStatusText = [&](int panel, const QString& text) {
+            if (panel == 0) shown = text;
+        };
+        s.StatusText = [&](int) { return shown; };
+    }));
     auto* gate = sheet.Add<TTestAnd>(100, 100);
     auto* unary = sheet.Add<TTestBuffer>(100, 300);
     {
@@ -111,7 +112,6 @@ TEST(ElementDrag, GatesShowTheOutputPositionInTheStatusBar) {
         drag.By(10, 0);
     }
     EXPECT_EQ(shown, "Output position X = 160, Y = 125");
-    TAppContext::InstallStatusText({}, {});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TElementContext.h"
+#include "TDiagramServices.h"
 #include "TLogicBinaryOp.h"
 #include "TLogicConnect.h"
 #include "TLogicLine.h"
@@ -36,15 +36,8 @@ public:
     explicit TTestBuffer(TComponent* owner = nullptr) : TLogicUnaryOp(owner) {
         SetBounds(50, 50, 30, 20);
         SetCaption("Buf");
-        AddPopupItem("Invert Input", [this] { InvertInputClick(); });
-        AddPopupItem("Invert Output", [this] { InvertOutputClick(); });
-        AddPopupItem("Change hint", [this] { ChangeHintClick(); });
-        AddPopupItem(
-            "Disconnect Input", [this] { DisconnectInputClick(); }, true);
-        AddPopupItem(
-            "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-        AddPopupItem(
-            "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+        DeclarePopup({InvertInputItem(), InvertOutputItem(), ChangeHintItem(), DisconnectInputItem(),
+                      AddOutputLineItem(), DeleteElementItem()});
     }
     QStringList received;
     int paints = 0;
@@ -95,6 +88,12 @@ struct TElementSheet {
     TPanel* panel = new TPanel(root.get());
     TgcMultiPolyline* host = new TgcMultiPolyline(root.get());
     int counter = 0;
+    TDiagramServicesScope services{ChangedServices([this](TDiagramServices& s) {
+        s.CurrentMultiPolyline = [this] { return host; };
+        s.NextComponentName = [this](const QString& base) {
+            return base + QString::number(++counter);
+        };
+    })};
 
     TElementSheet() {
         box->SetBounds(0, 0, 400, 300);
@@ -103,13 +102,6 @@ struct TElementSheet {
         host->SetParent(panel);
         host->SetAlign(alClient);
         box->QWidget::show(); // so that the scroll box knows its visible part
-        TElementContext::InstallCurrentMultiPolyline([this] { return host; });
-        TElementContext::InstallNextComponentName(
-            [this](const QString& base) { return base + QString::number(++counter); });
-    }
-    ~TElementSheet() {
-        TElementContext::InstallCurrentMultiPolyline({});
-        TElementContext::InstallNextComponentName({});
     }
 
     template <class T> T* Add(int left, int top) {
@@ -137,14 +129,17 @@ struct TElementSheet {
 // Chooses a popup item instead of showing the menu.
 class TChoosePopupItem {
 public:
-    explicit TChoosePopupItem(const QString& caption) {
-        TPopupMenu::SetExecHook([caption](TPopupMenu* menu, const QPoint&) -> QAction* {
-            for (int i = 0; i < menu->ItemCount(); ++i)
-                if (menu->Items(i)->text() == caption) return menu->Items(i);
-            return nullptr;
-        });
-    }
-    ~TChoosePopupItem() { TPopupMenu::SetExecHook({}); }
+    explicit TChoosePopupItem(const QString& caption)
+        : scope_(ChangedServices([caption](TDiagramServices& s) {
+              s.PopupExec = [caption](TPopupMenu* menu, const QPoint&) -> QAction* {
+                  for (int i = 0; i < menu->ItemCount(); ++i)
+                      if (menu->Items(i)->text() == caption) return menu->Items(i);
+                  return nullptr;
+              };
+          })) {}
     TChoosePopupItem(const TChoosePopupItem&) = delete;
     TChoosePopupItem& operator=(const TChoosePopupItem&) = delete;
+
+private:
+    TDiagramServicesScope scope_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TDiagramServices.h"
 #include "TLineDropTarget.h"
 #include "TLogicLine.h"
 #include "TLogicLineDragObject.h"
@@ -120,18 +121,22 @@ inline std::vector<QPoint> Points(const TPolyLine& line) {
 // Chooses a popup item instead of showing the menu, and records what the menu showed.
 class TPopupChoice {
 public:
-    explicit TPopupChoice(int item) {
-        TPopupMenu::SetExecHook([this, item](TPopupMenu* menu, const QPoint&) {
-            ++opened;
-            for (int i = 0; i < menu->ItemCount(); ++i)
-                shown << menu->Items(i)->text() + (menu->Items(i)->isEnabled() ? "" : " (off)");
-            return item < 0 ? nullptr : menu->Items(item);
-        });
-    }
-    ~TPopupChoice() { TPopupMenu::SetExecHook({}); }
+    explicit TPopupChoice(int item)
+        : scope_(ChangedServices([this, item](TDiagramServices& s) {
+              s.PopupExec = [this, item](TPopupMenu* menu, const QPoint&) {
+                  ++opened;
+                  for (int i = 0; i < menu->ItemCount(); ++i)
+                      shown << menu->Items(i)->text() +
+                                   (menu->Items(i)->isEnabled() ? "" : " (off)");
+                  return item < 0 ? nullptr : menu->Items(item);
+              };
+          })) {}
     TPopupChoice(const TPopupChoice&) = delete;
     TPopupChoice& operator=(const TPopupChoice&) = delete;
 
     int opened = 0;
     QStringList shown;
+
+private:
+    TDiagramServicesScope scope_;
 };

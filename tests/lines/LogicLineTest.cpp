@@ -224,10 +224,12 @@ TEST(LogicLine, LosingTheSourceElementLeavesTheLineFalseAndDashed) {
 TEST(LogicLine, PriorityFromTheMenuReordersTheSourceLines) {
     TFan s;
     QStringList asked;
-    TLogicLine::SetPriorityEditor([&](TComponent* c, int p) {
-        asked << QString("%1:%2").arg(c->Name()).arg(p);
-        return 0;
-    });
+    TDiagramServicesScope editor(ChangedServices([&](TDiagramServices& services) {
+        services.EditPriority = [&](TComponent* c, int p) {
+            asked << QString("%1:%2").arg(c->Name()).arg(p);
+            return 0;
+        };
+    }));
     {
         TPopupChoice menu(TgcMultiPolyline::piSetOutputPriority);
         s.Click(mbRight, 0, {120, 130}); // the third line
@@ -241,7 +243,6 @@ TEST(LogicLine, PriorityFromTheMenuReordersTheSourceLines) {
         EXPECT_EQ(menu.shown.value(TgcMultiPolyline::piSetOutputPriority),
                   "Set Output Priority (0)");
     }
-    TLogicLine::SetPriorityEditor({});
 }
 
 TEST(LogicLine, DeletingAPrioritisedLineKeepsTheOthersDense) {

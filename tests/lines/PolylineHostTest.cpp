@@ -132,7 +132,7 @@ TEST(PolylineHost, PaintsWhiteWithAFrameAndSelectedLinesRedWithHandles) {
 
 TEST(PolylineHost, ChangesAskForAPaintAndNeverPaintAtOnce) {
     TSheet s;
-    s.panel->show();
+    s.panel->QWidget::show();
     QApplication::processEvents();
     int paints = 0;
     struct TCounter : QObject {

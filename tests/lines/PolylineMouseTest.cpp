@@ -115,6 +115,28 @@ TEST(PolylineMouse, CtrlPressOnAnEndVertexConnectsThatEnd) {
     }
 }
 
+TEST(PolylineMouse, OnlyTheButtonThatStartedAConnectDragEndsIt) {
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "dragging" : "pending");
+        TSheet s;
+        TTestElement* element = s.Element(300, 200);
+        TLogicLine* line = s.Line({{100, 100}, {200, 100}});
+        s.host->MouseDown(mbLeft, ssCtrl | ssLeft, 200, 100);
+        if (moved) s.host->MouseMove(ssCtrl | ssLeft, 305, 215);
+        const TConnectDragState state = s.host->DragState();
+        ASSERT_EQ(state, moved ? cdDragging : cdPending);
+        for (const TMouseButton other : {mbRight, mbMiddle}) {
+            s.host->MouseUp(other, ssCtrl | ssLeft, 305, 215);
+            EXPECT_EQ(s.host->DragState(), state);
+        }
+        EXPECT_EQ(element->InputLine(), nullptr);
+        s.host->MouseMove(ssCtrl | ssLeft, 305, 215);
+        s.host->MouseUp(mbLeft, ssCtrl, 305, 215);
+        EXPECT_EQ(s.host->DragState(), cdNone);
+        EXPECT_EQ(element->InputLine(), line);
+    }
+}
+
 TEST(PolylineMouse, ConnectDragPutsTheHostUnderOtherGraphicControls) {
     TSheet s;
     auto* shape = new TShape(s.root.get());

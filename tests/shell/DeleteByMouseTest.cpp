@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -34,15 +35,17 @@ protected:
         RegisterDiagramClasses();
         form = std::make_unique<TLogicForm>();
         form->show();
-        TPopupMenu::SetExecHook([this](TPopupMenu* menu, const QPoint&) -> QAction* {
-            ++menusShown;
-            for (int i = 0; i < menu->ItemCount(); ++i)
-                if (menu->Items(i)->text() == choice) return menu->Items(i);
-            return nullptr;
-        });
+        menuChoice.emplace(ChangedServices([this](TDiagramServices& s) {
+            s.PopupExec = [this](TPopupMenu* menu, const QPoint&) -> QAction* {
+                ++menusShown;
+                for (int i = 0; i < menu->ItemCount(); ++i)
+                    if (menu->Items(i)->text() == choice) return menu->Items(i);
+                return nullptr;
+            };
+        }));
     }
     void TearDown() override {
-        TPopupMenu::SetExecHook({});
+        menuChoice.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -81,6 +84,7 @@ protected:
     }
 
     std::unique_ptr<TLogicForm> form;
+    std::optional<TDiagramServicesScope> menuChoice;
     QString choice;
     int menusShown = 0;
 };

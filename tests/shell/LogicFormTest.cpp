@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
         form = std::make_unique<TLogicForm>();
         form->show(); // the first showing builds the first sheet
     }
-    void TearDown() override { TPopupMenu::SetExecHook({}); }
+    void TearDown() override { menuChoice.reset(); }
 
     QStringList OwnedNames() const {
         QStringList names;
@@ -39,6 +40,7 @@ protected:
     bool Enabled(const char* action) const { return form->Action(action)->isEnabled(); }
 
     std::unique_ptr<TLogicForm> form;
+    std::optional<TDiagramServicesScope> menuChoice;
 };
 
 TEST_F(LogicForm, AFreshStartShowsOneSheetMainWithTheTitle) {
@@ -186,7 +188,9 @@ TEST_F(LogicForm, TitleDragsWithoutSnapAndEditsItsCaptionInBothModes) {
         EXPECT_EQ(title->BoundsRect().topLeft(), start + QPoint(6, 2));
 
         TestPrompter().ExpectInput(round == 0 ? "Pump station" : "Interlocks");
-        TPopupMenu::SetExecHook([](TPopupMenu* menu, const QPoint&) { return menu->Items(0); });
+        menuChoice.emplace(ChangedServices([](TDiagramServices& s) {
+            s.PopupExec = [](TPopupMenu* menu, const QPoint&) { return menu->Items(0); };
+        }));
         title->TitleMenu()->Popup(QPoint());
         EXPECT_EQ(TestPrompter().LastQuestion().caption, "Description Editor");
         EXPECT_EQ(TestPrompter().LastQuestion().prompt, "Enter new description for LogicCounter");

@@ -1,4 +1,5 @@
 #include "SignalTestNode.h"
+#include "TDiagramServices.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -208,11 +209,16 @@ TEST(Propagation, ObserverSeesOutputChangesInOrder) {
     a->Bind(s);
     b->Bind(a);
     QStringList seen;
-    TSignalNode::SetOutputObserver([&](TSignalNode& node) {
-        seen << QString("%1=%2").arg(static_cast<TTestNode&>(node).Name()).arg(int(node.Output()));
-    });
-    s->SetLogicState(true);
-    TSignalNode::SetOutputObserver({});
+    {
+        TDiagramServices services;
+        services.OutputObserver = [&](TSignalNode& node) {
+            seen << QString("%1=%2")
+                        .arg(static_cast<TTestNode&>(node).Name())
+                        .arg(int(node.Output()));
+        };
+        TDiagramServicesScope scope(std::move(services));
+        s->SetLogicState(true);
+    }
     EXPECT_EQ(seen.join(" "), "S=1 A=1 B=0");
 }
 

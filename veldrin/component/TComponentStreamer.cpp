@@ -4,6 +4,7 @@
 #include "TClassRegistry.h"
 #include "TCollection.h"
 #include "TComponent.h"
+#include "TPropertyPath.h"
 #include "TPropertyValues.h"
 
 #include <QStringList>
@@ -121,36 +122,26 @@ private:
     void ApplyProperty(TPersistent* object, const QString& label, const QString& path,
                        const TStreamValue& value) {
         try {
-            TPersistent* target = object;
-            const QStringList parts = path.split('.');
-            for (int i = 0; i + 1 < parts.size(); ++i) {
-                const TPropInfo* sub = target->ClassInfo().FindProperty(parts[i]);
-                if (!sub) throw EComponentError(FormatMessage("Property %s does not exist", {parts[i]}));
-                if (sub->Kind != TPropKind::Class || !sub->GetObject || !sub->GetObject(target))
-                    throw EComponentError("Invalid property path");
-                target = sub->GetObject(target);
-            }
-            const TPropInfo* prop = target->ClassInfo().FindProperty(parts.last());
-            if (!prop || prop->Kind == TPropKind::Method)
-                throw EComponentError(FormatMessage("Property %s does not exist", {parts.last()}));
+            const auto [target, prop] = ResolvePropertyPath(object, path);
             if (prop->Kind == TPropKind::Collection) {
                 ReadCollection(target, *prop, label, value);
                 return;
             }
-            if (prop->Kind == TPropKind::Class) throw EComponentError("Invalid property path");
             if (auto name = TPropertyValues::Apply(target, *prop, value))
                 pending_.push_back({target, prop, *name, label + "." + path});
+        } catch (const EPropertyReadError&) {
+            throw; // an item of a collection, already named
         } catch (const EComponentError& e) {
-            if (QString(e.what()).startsWith("Error reading ")) throw;
-            throw EComponentError(FormatMessage("Error reading %s%s%s: %s",
-                                                {label, ".", path, QString::fromUtf8(e.what())}));
+            throw EPropertyReadError(FormatMessage("Error reading %s%s%s: %s",
+                                                   {label, ".", path, QString::fromUtf8(e.what())}));
         }
     }
 
     void ReadCollection(TPersistent* owner, const TPropInfo& prop, const QString& label,
                         const TStreamValue& value) {
         auto* collection = dynamic_cast<TCollection*>(prop.GetObject(owner));
-        if (!collection || value.Kind != TValueKind::Collection) throw EComponentError("Invalid property value");
+        if (!collection || value.Kind != TValueKind::Collection)
+            throw EInvalidPropertyValue("Invalid property value");
         collection->Clear();
         for (const TStreamItem& item : value.Items) {
             TCollectionItem* target = collection->Add();

@@ -16,9 +16,9 @@ enum TShiftFlag { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, 
 using TShiftState = int;
 using TCursor = int;
 constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3, crIBeam = -4,
-                  crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9,
+                  crSize = -5, crSizeNESW = -6, crSizeNS = -7, crSizeNWSE = -8, crSizeWE = -9,
                   crUpArrow = -10, crHourGlass = -11, crDrag = -12, crNoDrop = -13,
-                  crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crNo = -18,
+                  crHSplit = -14, crVSplit = -15, crMultiDrag = -16, crSQLWait = -17, crNo = -18,
                   crAppStart = -19, crHelp = -20, crHandPoint = -21;
 
 // A visual component: a Qt widget that is also a TComponent. The owner holds it; the parent
@@ -40,6 +40,9 @@ public:
 
     TWinControl* Parent() const { return parent_; }
     void SetParent(TWinControl* parent);
+    // Shows the control inside a widget that is no control (the main window's client area), at
+    // its bounds and with its visibility; a control on a sheet has a Parent() instead.
+    void EmbedIn(QWidget* host);
 
     int Left() const { return left_; }
     int Top() const { return top_; }
@@ -100,6 +103,10 @@ public:
     static TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
 
 protected:
+    // Lets the widget use its parent widget's font object instead of a copy of its own (many
+    // elements share one); Font() stays as it is.
+    void ShareParentWidgetFont() { QWidget::setFont(QFont()); }
+
     void Destroying() override;
     bool DeleteLater() override;
     void Notification(TComponent* component, TOperation operation) override;
@@ -116,10 +123,19 @@ protected:
     bool event(QEvent* e) override;
 
 private:
+    // A control's position, size, visibility, parent and font change through the setters above
+    // (SetBounds, SetVisible, SetParent, EmbedIn, Font()); Qt's own are closed to callers so that
+    // nothing goes around them.
+    using QWidget::hide;
+    using QWidget::setFont;
+    using QWidget::setGeometry;
+    using QWidget::setParent;
+    using QWidget::setVisible;
+    using QWidget::show;
+
     void ApplyFont();
     void ApplyGeometry();
     void ApplyTooltip();
-    void Restack();
     void DropAccessibleInterface();
 
     TWinControl* parent_ = nullptr;

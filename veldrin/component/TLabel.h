@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TGraphicControl.h"
 #include "TWinControl.h"
 
 // A plain text label drawn on its parent. With AutoSize on (the default) it takes the size of

@@ -90,7 +90,7 @@ void TPageControl::InsertControl(TControl* control) {
     settingPage_ = true;
     tabs_->addTab(page, page->Caption());
     settingPage_ = false;
-    if (page->Visible()) page->show();
+    if (page->Visible()) page->QWidget::show(); // the tabs hid it; its own Visible still holds
 }
 
 void TPageControl::RemoveControl(TControl* control) {

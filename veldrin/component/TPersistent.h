@@ -5,12 +5,12 @@
 #include <QString>
 
 // Declares the run-time class information of a class; define StaticClass() in its source file.
+// The declarations are public and so is what follows; every class writes its own access label
+// after it.
 #define V_DECLARE_CLASS(Class)                                                                    \
 public:                                                                                            \
     static const TClassInfo& StaticClass();                                                        \
-    const TClassInfo& ClassInfo() const override { return StaticClass(); }                         \
-                                                                                                   \
-private:
+    const TClassInfo& ClassInfo() const override { return StaticClass(); }
 
 // Anything with published properties: components, sub-objects (fonts, scroll bars), collections
 // and their items.

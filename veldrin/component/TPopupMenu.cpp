@@ -1,13 +1,7 @@
 #include "TPopupMenu.h"
 
 #include "TControl.h"
-
-namespace {
-TPopupMenu::TExecHook& ExecHook() {
-    static TPopupMenu::TExecHook hook;
-    return hook;
-}
-} // namespace
+#include "TDiagramServices.h"
 
 const TClassInfo& TPopupMenu::StaticClass() {
     static const TClassInfo info("TPopupMenu", &TComponent::StaticClass(),
@@ -33,15 +27,13 @@ int TPopupMenu::ItemCount() const { return int(menu_->actions().size()); }
 
 void TPopupMenu::Popup(const QPoint& screenPos) {
     if (OnPopup) OnPopup();
-    if (ExecHook()) {
-        if (QAction* chosen = ExecHook()(this, screenPos); chosen && chosen->isEnabled())
+    if (const auto& exec = DiagramServices().PopupExec) {
+        if (QAction* chosen = exec(this, screenPos); chosen && chosen->isEnabled())
             chosen->trigger();
         return;
     }
     menu_->exec(screenPos);
 }
-
-void TPopupMenu::SetExecHook(TExecHook hook) { ExecHook() = std::move(hook); }
 
 void TPopupMenu::SetPopupComponent(TControl* control) {
     FreeNotification(control);

@@ -10,7 +10,8 @@
 class TControl;
 
 // A context menu component. Items are QActions; Popup() shows it at a screen point and runs the
-// chosen item. Tests replace the way the menu is shown (ExecHook) so nothing blocks.
+// chosen item. Tests replace the way the menu is shown (TDiagramServices::PopupExec) so nothing
+// blocks.
 class TPopupMenu : public TComponent {
     V_DECLARE_CLASS(TPopupMenu)
 public:
@@ -31,10 +32,6 @@ public:
     void Popup(const QPoint& screenPos);
 
     std::function<void()> OnPopup;
-
-    // How menus are shown: QMenu::exec by default; tests choose an item (or none) instead.
-    using TExecHook = std::function<QAction*(TPopupMenu*, const QPoint&)>;
-    static void SetExecHook(TExecHook hook);
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;

@@ -1,7 +1,7 @@
 #include "TPropertyText.h"
 
 #include "BinaryStream.h"
-#include "EError.h"
+#include "EComponentError.h"
 #include "StreamConverters.h"
 #include "TStreamObject.h"
 
@@ -26,10 +26,11 @@ QString ToText(TStreamValue value) {
 }
 
 TStreamValue FromText(const QString& text) {
-    if (text.contains('\n') || text.contains('\r')) throw EError("Invalid property value");
+    if (text.contains('\n') || text.contains('\r'))
+        throw EInvalidPropertyValue("Invalid property value");
     const std::string source = kHead + text.toStdString() + kTail;
     TStreamObject object = ReadBinaryStream(TextToBinary(source));
-    if (object.Properties.size() != 1) throw EError("Invalid property value");
+    if (object.Properties.size() != 1) throw EInvalidPropertyValue("Invalid property value");
     return std::move(object.Properties.front().Value);
 }
 

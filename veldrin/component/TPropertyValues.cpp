@@ -15,7 +15,7 @@ int IndexOfNoCase(const QStringList& list, const QString& text) {
     return -1;
 }
 
-[[noreturn]] void InvalidValue() { throw EComponentError("Invalid property value"); }
+[[noreturn]] void InvalidValue() { throw EInvalidPropertyValue("Invalid property value"); }
 
 TStreamValue OrdinalValue(const TPropInfo& prop, int64_t v) {
     switch (prop.Kind) {

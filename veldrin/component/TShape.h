@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TGraphicControl.h"
 #include "TWinControl.h"
 
 enum TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };

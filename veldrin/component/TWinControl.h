@@ -39,12 +39,3 @@ protected:
 private:
     std::vector<TControl*> controls_;
 };
-
-// A control without a window of its own, drawn on its parent under the windowed controls.
-class TGraphicControl : public TControl {
-    Q_OBJECT
-    V_DECLARE_CLASS(TGraphicControl)
-public:
-    explicit TGraphicControl(TComponent* owner = nullptr);
-    bool IsWindowed() const override { return false; }
-};

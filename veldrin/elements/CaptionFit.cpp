@@ -1,6 +1,6 @@
 #include "CaptionFit.h"
 
-#include "Globals.h"
+#include "Grid.h"
 #include "TLogicElement.h"
 
 #include <QFontMetrics>

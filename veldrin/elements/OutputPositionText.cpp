@@ -1,10 +1,10 @@
 #include "OutputPositionText.h"
 
-#include "TAppContext.h"
+#include "TDiagramServices.h"
 
 #include <QString>
 
 void ShowOutputPositionText(const QPoint& point) {
-    TAppContext::SetStatusText(
+    DiagramServices().SetStatusText(
         0, QStringLiteral("Output position X = %1, Y = %2").arg(point.x()).arg(point.y()));
 }

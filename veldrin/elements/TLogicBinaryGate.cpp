@@ -9,17 +9,10 @@
 
 TLogicBinaryGate::TLogicBinaryGate(TComponent* owner) : TLogicBinaryOp(owner) {
     SetBounds(50, 50, kSize, kSize);
-    AddPopupItem("Invert Input 1", [this] { InvertInputClick(0); });
-    AddPopupItem("Invert Input 2", [this] { InvertInputClick(1); });
-    AddPopupItem("Invert Output", [this] { InvertOutputClick(); });
-    AddPopupItem(
-        "Disconnect Input 1", [this] { DisconnectInputClick(0); }, true);
-    AddPopupItem(
-        "Disconnect Input 2", [this] { DisconnectInputClick(1); }, true);
-    AddPopupItem(
-        "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-    AddPopupItem(
-        "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+    DeclarePopup({InvertInputItem("Invert Input 1", 0), InvertInputItem("Invert Input 2", 1),
+                  InvertOutputItem(), DisconnectInputItem("Disconnect Input 1", 0),
+                  DisconnectInputItem("Disconnect Input 2", 1), AddOutputLineItem(),
+                  DeleteElementItem()});
 }
 
 void TLogicBinaryGate::PublishProperties(TClassInfo& c) {

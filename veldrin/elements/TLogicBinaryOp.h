@@ -16,7 +16,7 @@ public:
 
     int InputCount() const override { return 2; }
     // index 0 is input 1, index 1 input 2.
-    TSignalInput& Input(int index) const override { return index == 0 ? input1_ : input2_; }
+    TSignalInput& InputAt(int index) override { return index == 0 ? input1_ : input2_; }
     QPoint InputPoint(int index) const override;
 
     TComponent* LogicInputSource1() const { return InputSource(0); }
@@ -38,6 +38,6 @@ protected:
     void ShowOutputPosition(const QPoint& point) override;
 
 private:
-    mutable TSignalInput input1_{*this, 1};
-    mutable TSignalInput input2_{*this, 2};
+    TSignalInput input1_{*this, 1};
+    TSignalInput input2_{*this, 2};
 };

@@ -39,19 +39,16 @@ const TClassInfo& TLogicConnSink::StaticClass() {
 
 TLogicConnSink::TLogicConnSink(TComponent* owner) : TLogicConnector(owner) {
     SetCaption(kUnboundCaption);
-    AddPopupItem("Change description", [this] { ChangeDescriptionClick(); });
-    AddPopupItem("Change hint", [this] { ChangeHintClick(); });
-    AddPopupItem("Show connected source", [this] { ShowConnectedSourceClick(); });
-    AddPopupItem(
-        "Connect source", [this] { ConnectSourceClick(); }, true);
-    AddPopupItem("Invert Output", [this] { InvertOutputClick(); });
-    AddPopupItem(
-        "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-    AddPopupItem(PriorityCaption(priority_), [this] { SetOutputPriorityClick(); });
-    AddPopupItem(
-        "Disconnect source", [this] { DisconnectSourceClick(); }, true);
-    AddPopupItem(
-        "Delete LogicElement", [this] { DeleteReceiverClick(); }, true);
+    DeclarePopup({{"Change description", [this] { ChangeDescriptionClick(); }},
+                  ChangeHintItem(),
+                  {"Show connected source", [this] { ShowConnectedSourceClick(); }},
+                  {"Connect source", [this] { ConnectSourceClick(); }, true},
+                  InvertOutputItem(),
+                  AddOutputLineItem(),
+                  {PriorityCaption(priority_), [this] { SetOutputPriorityClick(); }},
+                  {"Disconnect source", [this] { DisconnectSourceClick(); }, true},
+                  // Its own delete: the receiver gives up its output priority first.
+                  DeleteElementItem([this] { DeleteReceiverClick(); })});
 }
 
 // --- priority -----------------------------------------------------------------------------------

@@ -26,14 +26,12 @@ const TClassInfo& TLogicConnSource::StaticClass() {
 
 TLogicConnSource::TLogicConnSource(TComponent* owner) : TLogicConnector(owner) {
     SetCaption("Send");
-    AddPopupItem("Change description", [this] { ChangeDescriptionClick(); });
-    AddPopupItem("Change hint", [this] { ChangeHintClick(); });
-    AddPopupItem("Invert Input", [this] { InvertInputClick(); });
-    AddPopupItem(
-        "Disconnect Input", [this] { DisconnectInputClick(); }, true);
     // Receiving connectors are not deleted with it: they hear of the removal and unbind.
-    AddPopupItem(
-        "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+    DeclarePopup({{"Change description", [this] { ChangeDescriptionClick(); }},
+                  ChangeHintItem(),
+                  InvertInputItem(),
+                  DisconnectInputItem(),
+                  DeleteElementItem()});
 }
 
 bool TLogicConnSource::LineDragOver(const TLogicLineDragObject& source, int, int) {

@@ -70,17 +70,14 @@ TLogicDelay::TLogicDelay(TComponent* owner) : TLogicUnaryOp(owner), timer_(Clock
     timer_->OnTimer = [this] { RunCommand([this] { TimerExpired(); }); };
     UpdateCaption();
     SetBounds(50, 50, kMinWidth, kMinHeight);
-    AddPopupItem("Toggle TOFF-TON Delay", [this] { ToggleDelayTypeClick(); });
-    AddPopupItem("Change Hint", [this] { ChangeHintClick(); });
-    AddPopupItem("Change Delay Time", [this] { ChangeDelayTimeClick(); });
-    AddPopupItem("Invert Input", [this] { InvertInputClick(); });
-    AddPopupItem("Invert Output", [this] { InvertOutputClick(); });
-    AddPopupItem(
-        "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-    AddPopupItem(
-        "Disconnect Input", [this] { DisconnectInputClick(); }, true);
-    AddPopupItem(
-        "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+    DeclarePopup({{"Toggle TOFF-TON Delay", [this] { ToggleDelayTypeClick(); }},
+                  ChangeHintItem("Change Hint"),
+                  {"Change Delay Time", [this] { ChangeDelayTimeClick(); }},
+                  InvertInputItem(),
+                  InvertOutputItem(),
+                  AddOutputLineItem(),
+                  DisconnectInputItem(),
+                  DeleteElementItem()});
 }
 
 TLogicDelay::~TLogicDelay() = default;

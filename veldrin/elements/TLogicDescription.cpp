@@ -1,6 +1,6 @@
 #include "TLogicDescription.h"
 
-#include "TAppContext.h"
+#include "TDiagramServices.h"
 #include "TPopupMenu.h"
 #include "ValueEditors.h"
 
@@ -40,7 +40,7 @@ void TLogicDescription::DeleteDescriptionClick() {
 // --- mouse --------------------------------------------------------------------------------------
 
 void TLogicDescription::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    const bool design = TAppContext::LogicMode() == lmDesign;
+    const bool design = DiagramServices().LogicMode() == lmDesign;
     if (design && button == mbLeft) grab_ = QPoint(x, y);
     if (button != mbRight || (shift & ssCtrl) || (shift & ssDouble)) return;
     menu_->Items(kDeleteItem)->setEnabled(design);
@@ -49,11 +49,11 @@ void TLogicDescription::MouseDown(TMouseButton button, TShiftState shift, int x,
 }
 
 void TLogicDescription::MouseMove(TShiftState shift, int x, int y) {
-    if ((shift & ssLeft) && TAppContext::LogicMode() == lmDesign) FollowPointer(x, y);
+    if ((shift & ssLeft) && DiagramServices().LogicMode() == lmDesign) FollowPointer(x, y);
 }
 
 void TLogicDescription::MouseUp(TMouseButton button, TShiftState, int x, int y) {
-    if (button == mbLeft && TAppContext::LogicMode() == lmDesign) FollowPointer(x, y);
+    if (button == mbLeft && DiagramServices().LogicMode() == lmDesign) FollowPointer(x, y);
 }
 
 void TLogicDescription::FollowPointer(int x, int y) {

@@ -1,8 +1,8 @@
 #include "TLogicElement.h"
 
-#include "Globals.h"
+#include "Geometry.h"
+#include "Grid.h"
 #include "TControlProps.h"
-#include "TElementContext.h"
 #include "TLogicLine.h"
 #include "TPopupMenu.h"
 #include "TScrollBox.h"
@@ -40,7 +40,8 @@ int CaptionNumber(const QString& caption) {
     return int(Captions().size()) - 1;
 }
 
-// Delphi's rectangle rule: inside when Left <= x < Right and Top <= y < Bottom.
+// A point is inside a rectangle when Left <= x < Right and Top <= y < Bottom: the right and
+// bottom edges belong to the next rectangle.
 bool Inside(const QRect& r, int x, int y) {
     return r.left() <= x && x < r.left() + r.width() && r.top() <= y && y < r.top() + r.height();
 }
@@ -156,7 +157,7 @@ void TLogicElement::FontChanged() {
 void TLogicElement::ShareParentFont() {
     // A control that takes its parent's font holds the same font as its parent's widget: sharing
     // it instead of a copy of its own saves about 300 bytes an element.
-    if (ParentFont()) QWidget::setFont(QFont());
+    if (ParentFont()) ShareParentWidgetFont();
 }
 
 void TLogicElement::SetStateColors(bool state) {
@@ -297,10 +298,35 @@ void TLogicElement::LineDragDrop(const TLogicLineDragObject&, int, int) {}
 
 // --- popup --------------------------------------------------------------------------------------
 
-void TLogicElement::AddPopupItem(const QString& caption, std::function<void()> command,
-                                 bool designOnly) {
-    popupItems_.push_back({std::move(command), CaptionNumber(caption), designOnly});
-    popup_.reset(); // rebuilt with the new item when next needed
+void TLogicElement::DeclarePopup(const std::vector<TPopupEntry>& table) {
+    for (const TPopupEntry& entry : table)
+        popupItems_.push_back({entry.command, CaptionNumber(entry.caption), entry.designOnly});
+    popup_.reset(); // rebuilt with the new items when next needed
+}
+
+TLogicElement::TPopupEntry TLogicElement::InvertInputItem(const QString& caption, int index) {
+    return {caption, [this, index] { InvertInputClick(index); }};
+}
+
+TLogicElement::TPopupEntry TLogicElement::DisconnectInputItem(const QString& caption, int index) {
+    return {caption, [this, index] { DisconnectInputClick(index); }, true};
+}
+
+TLogicElement::TPopupEntry TLogicElement::InvertOutputItem() {
+    return {"Invert Output", [this] { InvertOutputClick(); }};
+}
+
+TLogicElement::TPopupEntry TLogicElement::ChangeHintItem(const QString& caption) {
+    return {caption, [this] { ChangeHintClick(); }};
+}
+
+TLogicElement::TPopupEntry TLogicElement::AddOutputLineItem() {
+    return {"Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true};
+}
+
+TLogicElement::TPopupEntry TLogicElement::DeleteElementItem(std::function<void()> command) {
+    if (!command) command = [this] { DeleteLogicElementClick(); };
+    return {"Delete LogicElement", std::move(command), true};
 }
 
 TPopupMenu* TLogicElement::Menu() {
@@ -350,13 +376,13 @@ void TLogicElement::RunPopupCommand(const std::function<void()>& command) {
 // --- shared commands ----------------------------------------------------------------------------
 
 void TLogicElement::AddOutputLogicLineClick() {
-    TgcMultiPolyline* host = TElementContext::CurrentMultiPolyline();
+    TgcMultiPolyline* host = ServiceCurrentMultiPolyline();
     if (!host) return;
     const QPoint p = OutputPoint();
     TLogicLine* line = host->CreateLine({p, p + kNewLineOffset});
     if (!line) return;
     line->SetSelected(true);
-    if (const QString name = TElementContext::NextComponentName("LogicLine"); !name.isEmpty())
+    if (const QString name = ServiceNextComponentName("LogicLine"); !name.isEmpty())
         line->SetName(name);
     line->SetLogicInputSource(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAppContext.h"
+#include "TDiagramServices.h"
 #include "TLineDropTarget.h"
 #include "TSignalInput.h"
 #include "TSignalNode.h"
@@ -40,7 +40,11 @@ public:
 
     // Inputs, in order.
     virtual int InputCount() const = 0;
-    virtual TSignalInput& Input(int index) const = 0;
+    // Writable only through a writable element.
+    TSignalInput& Input(int index) { return InputAt(index); }
+    const TSignalInput& Input(int index) const {
+        return const_cast<TLogicElement*>(this)->InputAt(index);
+    }
     // The component bound to an input (a logic line; a sending connector for a receiving one).
     TComponent* InputSource(int index) const;
     // The input source writer: unbinds the old source (its end moved aside and selected, the
@@ -105,6 +109,8 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 protected:
+    // The input of that index: where each family keeps its inputs.
+    virtual TSignalInput& InputAt(int index) = 0;
     // Called after LogicMode changed. The base enables the Design-only popup items.
     virtual void ModeChanged();
     // Family differences.
@@ -115,9 +121,25 @@ protected:
     // The body colours by state (step "colours" of the state setter).
     virtual void SetStateColors(bool state);
 
-    // Declares a popup item, in menu order. Design-only items are enabled only in Design mode.
-    void AddPopupItem(const QString& caption, std::function<void()> command,
-                      bool designOnly = false);
+    // One row of a family's popup table: the caption, the command, and whether the item is
+    // enabled only in Design mode.
+    struct TPopupEntry {
+        QString caption;
+        std::function<void()> command;
+        bool designOnly = false;
+    };
+    // Declares the family's popup items from its table, in menu order; each family's constructor
+    // states its whole menu in one call:
+    //   DeclarePopup({InvertOutputItem(), AddOutputLineItem(), DeleteElementItem()});
+    void DeclarePopup(const std::vector<TPopupEntry>& table);
+    // The rows the families share.
+    TPopupEntry InvertInputItem(const QString& caption = "Invert Input", int index = 0);
+    TPopupEntry DisconnectInputItem(const QString& caption = "Disconnect Input", int index = 0);
+    TPopupEntry InvertOutputItem();
+    TPopupEntry ChangeHintItem(const QString& caption = "Change hint");
+    TPopupEntry AddOutputLineItem();
+    // A family whose delete does more passes its own command.
+    TPopupEntry DeleteElementItem(std::function<void()> command = {});
     QAction* PopupItem(int index);
 
     // Painting: the background, then Paint. The base Paint outlines the bounds while dragging.
@@ -134,9 +156,6 @@ protected:
     void ConsumerAdded(TOutputEvent& item) override;
     void InputUnbound(TSignalInput& input, ISignalSource* oldSource) override;
     void InputBound(TSignalInput& input) override;
-
-    void SetOutputColor(TColor c) { outputColor_ = c; }
-    void SetBodyColor(TColor c) { bodyColor_ = c; }
 
 private:
     struct TPopupItemDecl {

@@ -39,14 +39,12 @@ const TClassInfo& TLogicInput::StaticClass() {
 TLogicInput::TLogicInput(TComponent* owner) : TLogicUnaryOp(owner) {
     SetCaption(kSwitchCaption);
     SetBounds(50, 50, kMinWidth, kMinHeight);
-    AddPopupItem("Change description", [this] { ChangeDescriptionClick(); });
-    AddPopupItem("Change hint", [this] { ChangeHintClick(); });
-    AddPopupItem("Invert Output", [this] { InvertOutputClick(); });
-    AddPopupItem("Toggle Maintained/OneShot", [this] { ToggleKindClick(); });
-    AddPopupItem(
-        "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-    AddPopupItem(
-        "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+    DeclarePopup({{"Change description", [this] { ChangeDescriptionClick(); }},
+                  ChangeHintItem(),
+                  InvertOutputItem(),
+                  {"Toggle Maintained/OneShot", [this] { ToggleKindClick(); }},
+                  AddOutputLineItem(),
+                  DeleteElementItem()});
 }
 
 void TLogicInput::SetOneShot(bool oneShot) {

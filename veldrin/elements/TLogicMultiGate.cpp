@@ -2,7 +2,7 @@
 
 #include "ElementCanvas.h"
 #include "GateLeads.h"
-#include "Globals.h"
+#include "Geometry.h"
 #include "TLogicLine.h"
 #include "TLogicLineDragObject.h"
 #include "TPopupMenu.h"
@@ -16,11 +16,7 @@ TLogicMultiGate::TLogicMultiGate(TComponent* owner)
     : TLogicMultiOp(owner), logicInputs_(std::make_unique<TmoLogicInputs>(this)),
       inputMenu_(new TPopupMenu) {
     SetBounds(50, 50, kWidth, kStandardHeight);
-    AddPopupItem("Invert Output", [this] { InvertOutputClick(); });
-    AddPopupItem(
-        "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-    AddPopupItem(
-        "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+    DeclarePopup({InvertOutputItem(), AddOutputLineItem(), DeleteElementItem()});
     inputMenu_->AddItem("Invert Input", [this] { InvertMarkedInputClick(); });
     inputMenu_->AddItem("Move Input Up", [this] { MoveInputUpClick(); });
     inputMenu_->AddItem("Move Input Down", [this] { MoveInputDownClick(); });

@@ -24,8 +24,8 @@ const TClassInfo& TLogicMultiMooN::StaticClass() {
 }
 
 TLogicMultiMooN::TLogicMultiMooN(TComponent* owner) : TLogicMultiGate(owner) {
-    AddPopupItem(
-        "Set number of required inputs", [this] { SetNumReqdClick(); }, true);
+    // The gates' table, and one row more.
+    DeclarePopup({{"Set number of required inputs", [this] { SetNumReqdClick(); }, true}});
     Reevaluate();
 }
 

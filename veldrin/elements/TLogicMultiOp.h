@@ -17,7 +17,7 @@ public:
     ~TLogicMultiOp() override;
 
     int InputCount() const override { return int(inputs_.size()); }
-    TSignalInput& Input(int index) const override { return *inputs_.at(size_t(index)); }
+    TSignalInput& InputAt(int index) override { return *inputs_.at(size_t(index)); }
     // (Left, Top + the input's lead position).
     QPoint InputPoint(int index) const override;
 

@@ -13,12 +13,7 @@ const TClassInfo& TLogicNot::StaticClass() {
 
 TLogicNot::TLogicNot(TComponent* owner) : TLogicUnaryOp(owner) {
     SetBounds(50, 50, kSize, kSize);
-    AddPopupItem(
-        "Disconnect Input", [this] { DisconnectInputClick(); }, true);
-    AddPopupItem(
-        "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-    AddPopupItem(
-        "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+    DeclarePopup({DisconnectInputItem(), AddOutputLineItem(), DeleteElementItem()});
 }
 
 void TLogicNot::LineDragDrop(const TLogicLineDragObject& source, int, int) {

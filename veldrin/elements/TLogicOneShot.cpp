@@ -17,14 +17,8 @@ const TClassInfo& TLogicOneShot::StaticClass() {
 TLogicOneShot::TLogicOneShot(TComponent* owner) : TLogicUnaryOp(owner) {
     SetCaption("1");
     SetBounds(50, 50, kMinWidth, kMinHeight);
-    AddPopupItem("Invert Input", [this] { InvertInputClick(); });
-    AddPopupItem("Invert Output", [this] { InvertOutputClick(); });
-    AddPopupItem(
-        "Disconnect Input", [this] { DisconnectInputClick(); }, true);
-    AddPopupItem(
-        "Add Output LogicLine", [this] { AddOutputLogicLineClick(); }, true);
-    AddPopupItem(
-        "Delete LogicElement", [this] { DeleteLogicElementClick(); }, true);
+    DeclarePopup({InvertInputItem(), InvertOutputItem(), DisconnectInputItem(), AddOutputLineItem(),
+                  DeleteElementItem()});
 }
 
 bool TLogicOneShot::Evaluate(bool value) {

@@ -10,7 +10,7 @@ public:
     explicit TSingleInputElement(TComponent* owner = nullptr) : TLogicElement(owner) {}
 
     int InputCount() const override { return 1; }
-    TSignalInput& Input(int) const override { return input_; }
+    TSignalInput& InputAt(int) override { return input_; }
     QPoint InputPoint(int = 0) const override { return {Left(), Top() + Height() / 2}; }
 
     TComponent* LogicInputSource() const { return InputSource(0); }
@@ -26,5 +26,5 @@ public:
     bool EvaluateInput(TSignalInput&, bool value) override { return Evaluate(value); }
 
 private:
-    mutable TSignalInput input_{*this, 0};
+    TSignalInput input_{*this, 0};
 };

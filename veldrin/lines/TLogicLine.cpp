@@ -1,16 +1,10 @@
 #include "TLogicLine.h"
 
+#include "TDiagramServices.h"
 #include "TgcMultiPolyline.h"
 
 #include <QPainter>
 #include <cmath>
-
-namespace {
-TLogicLine::TPriorityEditor& PriorityEditor() {
-    static TLogicLine::TPriorityEditor editor;
-    return editor;
-}
-} // namespace
 
 const TClassInfo& TLogicLine::StaticClass() {
     static const TClassInfo info = [] {
@@ -27,10 +21,6 @@ const TClassInfo& TLogicLine::StaticClass() {
 }
 
 TLogicLine::TLogicLine(TComponent* owner) : TPolyLine(owner) {}
-
-void TLogicLine::SetPriorityEditor(TPriorityEditor editor) {
-    PriorityEditor() = std::move(editor);
-}
 
 // --- binding ------------------------------------------------------------------------------------
 
@@ -180,7 +170,7 @@ void TLogicLine::InvertOutputClick() {
 }
 
 void TLogicLine::SetOutputPriorityClick() {
-    const int priority = PriorityEditor() ? PriorityEditor()(this, priority_) : priority_;
+    const int priority = ServiceEditPriority(this, priority_);
     if (priority != priority_) ChangePriority(priority);
     DeselectInRunMode();
 }

@@ -20,8 +20,6 @@ public:
     // element is still cut by that element's guard, wherever the loop was entered.
     static constexpr int kLineDepthLimit = 2 * kInputDepthLimit;
     static constexpr int kInversionRadius = 6;
-    // The answer to "Set Output Priority": the priority editor with the line and its priority.
-    using TPriorityEditor = std::function<int(TComponent* component, int priority)>;
 
     explicit TLogicLine(TComponent* owner = nullptr);
 
@@ -59,8 +57,6 @@ public:
     void SetOutputPriorityClick();
     void DisconnectInputClick();
     void DeleteLogicElementClick();
-
-    static void SetPriorityEditor(TPriorityEditor editor);
 
     void RequestRepaint() override { Repaint(); }
 

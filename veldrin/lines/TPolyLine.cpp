@@ -1,6 +1,7 @@
 #include "TPolyLine.h"
 
-#include "Globals.h"
+#include "Geometry.h"
+#include "Grid.h"
 #include "TgcMultiPolyline.h"
 
 #include <QPainter>
@@ -201,7 +202,7 @@ void TPolyLine::MouseDown(TMouseButton button, TShiftState shift, int x, int y) 
             const int end = LastSelectedPoint();
             if (ctrl && (end == 0 || end == PointCount() - 1)) {
                 dragFromEnd_ = end != 0;
-                if (host_) host_->BeginConnectDrag(x, y);
+                if (host_) host_->BeginConnectDrag(button, x, y);
             } else {
                 moveMode_ = mmPoints;
             }

@@ -1,6 +1,6 @@
 #include "TPolyPoint.h"
 
-#include "Globals.h"
+#include "Grid.h"
 #include "TControl.h"
 #include "TPolyLine.h"
 #include "TPolyPoints.h"

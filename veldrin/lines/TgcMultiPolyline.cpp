@@ -168,6 +168,8 @@ void TgcMultiPolyline::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TgcMultiPolyline::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    // Only the button that started a connect-drag ends it.
+    if (dragState_ != cdNone && button != dragButton_) return;
     if (dragState_ == cdDragging)
         Drop(x, y);
     else
@@ -178,8 +180,9 @@ void TgcMultiPolyline::MouseUp(TMouseButton button, TShiftState shift, int x, in
 
 // --- connect-drag -------------------------------------------------------------------------------
 
-void TgcMultiPolyline::BeginConnectDrag(int x, int y) {
+void TgcMultiPolyline::BeginConnectDrag(TMouseButton button, int x, int y) {
     dragState_ = cdPending;
+    dragButton_ = button;
     dragOrigin_ = {x, y};
     dragObject_.reset();
     // Under the other non-windowed controls, so that what lies on the sheet can take the drop.

@@ -2,6 +2,7 @@
 
 #include "TLogicLineDragObject.h"
 #include "TPopupMenu.h"
+#include "TGraphicControl.h"
 #include "TWinControl.h"
 
 #include <QCursor>
@@ -61,8 +62,8 @@ public:
     // A file stores the lines inside their host, in the order of Lines.
     void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
 
-    // Asked by a line during a press.
-    void BeginConnectDrag(int x, int y);
+    // Asked by a line during a press of button; the release of that button ends the drag.
+    void BeginConnectDrag(TMouseButton button, int x, int y);
     // The popup menu opens once the press has gone to every line, at most once per press; false
     // when another line of this press has already asked.
     bool RequestPopup(const QPoint& clientPos);
@@ -109,6 +110,7 @@ private:
     bool popupRequested_ = false;
     QPoint popupPos_;
     TConnectDragState dragState_ = cdNone;
+    TMouseButton dragButton_ = mbLeft;
     QPoint dragOrigin_;
     std::unique_ptr<TLogicLineDragObject> dragObject_;
     QCursor savedCursor_;

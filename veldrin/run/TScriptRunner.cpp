@@ -6,10 +6,11 @@
 #include "DiagramTitle.h"
 #include "EError.h"
 #include "LogicModes.h"
-#include "TAppContext.h"
+#include "TDiagramServices.h"
 #include "TControl.h"
 #include "TPageControl.h"
 #include "TPopupMenu.h"
+#include "TPropertyPath.h"
 #include "TPropertyText.h"
 #include "TPropertyValues.h"
 #include "TSignalNode.h"
@@ -68,19 +69,21 @@ QStringList SplitWords(const QString& line, int maxWords) {
 
 QString Bit(bool v) { return v ? "1" : "0"; }
 
+// A diagram without a window runs in Run mode; it adds no lines and asks no priorities.
+TDiagramServices RunServices() {
+    TDiagramServices services;
+    services.LogicMode = [] { return lmRun; };
+    return services;
+}
+
 } // namespace
 
 TScriptRunner::TScriptRunner(QTextStream& out, QTextStream& err)
-    : out_(out), err_(err), context_(nullptr, &FreeComponent) {
-    SetClock(&clock_);
-    TAppContext::InstallLogicMode([] { return lmRun; });
-}
+    : out_(out), err_(err), clockScope_(clock_), services_(RunServices()), context_(nullptr, &FreeComponent) {}
 
 TScriptRunner::~TScriptRunner() {
-    TSignalNode::SetOutputObserver({});
-    context_.reset(); // the diagram goes before the clock its timers come from
-    TAppContext::InstallLogicMode({});
-    SetClock(nullptr);
+    services_.Services().OutputObserver = {};
+    context_.reset(); // the diagram goes before its services and the clock its timers come from
 }
 
 bool TScriptRunner::Load(const QString& path) {
@@ -98,7 +101,7 @@ bool TScriptRunner::Load(const QString& path) {
     }
     RestoredDiagramTitle(root_); // the runner names nothing new, but says what the window says
     TellDiagramLogicMode(root_, lmRun);
-    TSignalNode::SetOutputObserver([this](TSignalNode& node) { OutputChanged(node); });
+    services_.Services().OutputObserver = [this](TSignalNode& node) { OutputChanged(node); };
     return true;
 }
 
@@ -159,21 +162,16 @@ TSignalNode* TScriptRunner::Node(const QString& name) const {
 }
 
 namespace {
-// The object and property a dotted target names: NAME.PROP or NAME.Sub.PROP.
-std::pair<TPersistent*, const TPropInfo*> Property(TComponent* object, const QString& path) {
-    TPersistent* target = object;
-    const QStringList parts = path.split('.');
-    for (int i = 0; i + 1 < parts.size(); ++i) {
-        const TPropInfo* sub = target->ClassInfo().FindProperty(parts[i]);
-        if (!sub || sub->Kind != TPropKind::Class || !sub->GetObject(target))
-            throw EError("unknown property " + path);
-        target = sub->GetObject(target);
+// The object and property a dotted target names: NAME.PROP or NAME.Sub.PROP. A script reads and
+// sets values only, so a collection is no property for it.
+TPropertyTarget Property(TComponent* object, const QString& path) {
+    try {
+        const TPropertyTarget found = ResolvePropertyPath(object, path);
+        if (found.Prop->Kind != TPropKind::Collection) return found;
+    } catch (const EPropertyNotFound&) {
+    } catch (const EInvalidPropertyPath&) {
     }
-    const TPropInfo* prop = target->ClassInfo().FindProperty(parts.last());
-    if (!prop || prop->Kind == TPropKind::Method || prop->Kind == TPropKind::Class ||
-        prop->Kind == TPropKind::Collection)
-        throw EError("unknown property " + path);
-    return {target, prop};
+    throw EError("unknown property " + path);
 }
 } // namespace
 
@@ -203,9 +201,8 @@ void TScriptRunner::Set(const QString& target, const QString& value) {
     }
     try {
         if (auto name = TPropertyValues::Apply(object, *prop, parsed)) prop->SetComp(object, Find(*name));
-    } catch (const EError& e) {
-        if (QString(e.what()) == "Invalid property value") throw EError("bad value " + value);
-        throw;
+    } catch (const EInvalidPropertyValue&) {
+        throw EError("bad value " + value);
     }
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "IClock.h"
+#include "TDiagramServices.h"
 #include "TPrompterScope.h"
 #include "TStreamPrompter.h"
 #include "TVirtualClock.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -58,11 +59,12 @@ private:
     TStreamPrompter prompter_{err_};
     TPrompterScope prompterScope_{prompter_};
     TVirtualClock clock_;
+    TClockScope clockScope_;
+    TDiagramServicesScope services_;
     std::unique_ptr<TComponent, void (*)(TComponent*)> context_;
     TPageControl* root_ = nullptr;
     bool trace_ = false;
     std::unique_ptr<TVcdWriter> vcd_;
-    QHash<const TSignalNode*, bool> lastOutput_;
     int passed_ = 0;
     int failed_ = 0;
     int expectations_ = 0;

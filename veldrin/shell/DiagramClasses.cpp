@@ -7,13 +7,11 @@
 #include "RegisterTwoInputGateClasses.h"
 #include "RegisterUnaryOpClasses.h"
 #include "TClassRegistry.h"
-#include "TLogicLine.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TScrollBox.h"
 #include "TShape.h"
 #include "TTabSheet.h"
-#include "ValueEditors.h"
 
 void RegisterDiagramClasses() {
     // Module by module, in the order the program has always registered them; registering a
@@ -25,8 +23,6 @@ void RegisterDiagramClasses() {
     RegisterConnectorClasses();
     RegisterUnaryOpClasses();
     RegisterPolylineClasses();
-    // A line asks for its priority through the value editor.
-    TLogicLine::SetPriorityEditor(&EditPriority);
     RegisterTwoInputGateClasses();
     RegisterDescriptionClasses();
 }

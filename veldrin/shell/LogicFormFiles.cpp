@@ -12,13 +12,12 @@
 
 namespace {
 const char kFilter[] = "Logic Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
-const char kUntitled[] = "Untitled.txt";
 } // namespace
 
 void TLogicForm::WriteDiagram() { DiagramFile::Write(PageControl1, FileName); }
 
 void TLogicForm::FileSave1Execute() {
-    if (FileName.isEmpty() || FileName == kUntitled) {
+    if (FileName.isEmpty() || FileName == kUntitledFileName) {
         FileSaveAs1Execute();
         return;
     }
@@ -78,7 +77,7 @@ void TLogicForm::RestoreTitle() {
 }
 
 void TLogicForm::RecoverAfterFailedOpen() {
-    FileName = kUntitled;
+    FileName = kUntitledFileName;
     CreatePageControl(false); // the window's font: no font lines in the file
     CreateDiagramTitle();
     ResetSheets();
@@ -87,8 +86,8 @@ void TLogicForm::RecoverAfterFailedOpen() {
 void TLogicForm::FileNewExecute() {
     if (Prompter().MessageDlg("Do you want to save this logic?", mtConfirmation, mbYesNo) == mbYes)
         FileSaveAs1Execute();
-    FileName = kUntitled;
-    SetStatusPanelText(1, kUntitled);
+    FileName = kUntitledFileName;
+    SetStatusPanelText(1, kUntitledFileName);
     for (int i = PageControl1->PageCount() - 1; i >= 0; --i) TComponent::Free(PageControl1->Pages(i));
     LogicCounter = nullptr;
     CreateDiagramTitle();

@@ -1,26 +1,25 @@
 // The add commands of the diagram window: each element kind, a logic line, a description.
 #include "EError.h"
 #include "Format.h"
-#include "Globals.h"
-#include "TClassRegistry.h"
+#include "Grid.h"
+#include "TLogicConnSink.h"
+#include "TLogicConnSource.h"
+#include "TLogicDelay.h"
+#include "TLogicDescription.h"
 #include "TLogicForm.h"
+#include "TLogicInput.h"
 #include "TLogicLine.h"
+#include "TLogicMultiAnd.h"
+#include "TLogicMultiMooN.h"
+#include "TLogicMultiOr.h"
+#include "TLogicNot.h"
+#include "TLogicOneShot.h"
+#include "TLogicSetReset.h"
 #include "TLogicTitle.h"
 #include "TPageControl.h"
 #include "TPanel.h"
-#include "TPropertyText.h"
-#include "TPropertyValues.h"
 #include "TScrollBox.h"
 #include "TgcMultiPolyline.h"
-
-namespace {
-// Sets a published property from its text form, through its writer.
-void SetProperty(TComponent* object, const QString& name, const QString& text) {
-    const TPropInfo* prop = object->ClassInfo().FindProperty(name);
-    if (!prop) throw EError(Format("Property %s does not exist", {name}));
-    TPropertyValues::Apply(object, *prop, TPropertyText::FromText(text));
-}
-} // namespace
 
 QPoint TLogicForm::SnappedScrollPosition() const {
     if (!CurrentScrollBox) return {};
@@ -28,15 +27,15 @@ QPoint TLogicForm::SnappedScrollPosition() const {
             SnapToGrid(CurrentScrollBox->VertScrollBar()->Position())};
 }
 
-TControl* TLogicForm::AddElement(const QString& className, const QString& baseName,
-                                 const QString& property, const QString& value, bool outputLine) {
+TControl* TLogicForm::AddElement(const TClassInfo& elementClass, const QString& baseName,
+                                 bool outputLine, const std::function<void(TControl*)>& setUp) {
     if (!CurrentLogicPanel || !CurrentScrollBox || !CurrentMultiPolyline)
         throw EError("The sheet has no drawing panel");
-    auto* element = dynamic_cast<TControl*>(FindClass(className).Create(PageControl1));
-    if (!element) throw EError(Format("Class %s not found", {className}));
+    auto* element = dynamic_cast<TControl*>(elementClass.Create(PageControl1));
+    if (!element) throw EError(Format("Class %s not found", {elementClass.Name()}));
     element->SetParent(CurrentLogicPanel);
     element->SetName(NextComponentName(baseName));
-    if (!property.isEmpty()) SetProperty(element, property, value);
+    if (setUp) setUp(element);
     const QPoint scroll = SnappedScrollPosition();
     element->SetBounds(element->Left() + scroll.x(), element->Top() + scroll.y(), element->Width(),
                        element->Height());
@@ -59,34 +58,39 @@ TLogicLine* TLogicForm::AddLogicLine() {
     return line;
 }
 
-void TLogicForm::LogicAddInputExecute() { AddElement("TLogicInput", "LogicInput", {}, {}, true); }
+void TLogicForm::LogicAddInputExecute() { AddElement(TLogicInput::StaticClass(), "LogicInput", true); }
 
 void TLogicForm::LogicAddPushBtnExecute() {
-    TControl* input = AddElement("TLogicInput", "LogicInput", {}, {}, true);
+    auto* input = static_cast<TLogicInput*>(AddElement(TLogicInput::StaticClass(), "LogicInput", true));
     // The pushbutton shares its number with its output line; the counter does not move.
     input->SetName("LogicPB" + QString::number(LogicCounter ? LogicCounter->Count() : 0));
-    SetProperty(input, "OneShot", "True");
+    input->SetOneShot(true);
     input->Invalidate();
 }
 
-void TLogicForm::LogicAddNotExecute() { AddElement("TLogicNot", "LogicNot", {}, {}, true); }
-void TLogicForm::LogicAddOneShotExecute() { AddElement("TLogicOneShot", "LogicOneShot", {}, {}, true); }
+void TLogicForm::LogicAddNotExecute() { AddElement(TLogicNot::StaticClass(), "LogicNot", true); }
+void TLogicForm::LogicAddOneShotExecute() {
+    AddElement(TLogicOneShot::StaticClass(), "LogicOneShot", true);
+}
 void TLogicForm::LogicAddDelayExecute() {
-    AddElement("TLogicDelay", "LogicDelay", "DelayType", "dtOn", true);
+    AddElement(TLogicDelay::StaticClass(), "LogicDelay", true,
+               [](TControl* delay) { static_cast<TLogicDelay*>(delay)->SetDelayType(dtOn); });
 }
 void TLogicForm::LogicAddSetResetExecute() {
-    AddElement("TLogicSetReset", "LogicSetReset", {}, {}, true);
+    AddElement(TLogicSetReset::StaticClass(), "LogicSetReset", true);
 }
-void TLogicForm::LogicAddAndExecute() { AddElement("TLogicMultiAnd", "LogicMultiAnd", {}, {}, true); }
-void TLogicForm::LogicAddOrExecute() { AddElement("TLogicMultiOr", "LogicMultiOr", {}, {}, true); }
+void TLogicForm::LogicAddAndExecute() { AddElement(TLogicMultiAnd::StaticClass(), "LogicMultiAnd", true); }
+void TLogicForm::LogicAddOrExecute() { AddElement(TLogicMultiOr::StaticClass(), "LogicMultiOr", true); }
 void TLogicForm::LogicAddAnyMExecute() {
-    AddElement("TLogicMultiMooN", "LogicMultiAnyM", {}, {}, true);
+    AddElement(TLogicMultiMooN::StaticClass(), "LogicMultiAnyM", true);
 }
-void TLogicForm::LogicAddConnSinkExecute() { AddElement("TLogicConnSink", "LogicSink", {}, {}, true); }
+void TLogicForm::LogicAddConnSinkExecute() {
+    AddElement(TLogicConnSink::StaticClass(), "LogicSink", true);
+}
 void TLogicForm::LogicAddConnSourceExecute() {
-    AddElement("TLogicConnSource", "LogicSource", {}, {}, false);
+    AddElement(TLogicConnSource::StaticClass(), "LogicSource", false);
 }
 void TLogicForm::LogicAddMemoExecute() {
-    AddElement("TLogicDescription", "LogicDescription", {}, {}, false);
+    AddElement(TLogicDescription::StaticClass(), "LogicDescription", false);
 }
 void TLogicForm::LogicAddLineExecute() { AddLogicLine(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TAppContext.h"
+#include "TDiagramServices.h"
 
 class TComponent;
 

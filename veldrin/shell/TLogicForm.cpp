@@ -4,7 +4,6 @@
 #include "TAboutBox.h"
 #include "THelpText.h"
 #include "LogicModes.h"
-#include "TElementContext.h"
 #include "TActionPictures.h"
 #include "TClassRegistry.h"
 #include "TLogicTitle.h"
@@ -14,6 +13,7 @@
 #include "TPrompter.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
+#include "ValueEditors.h"
 #include "TgcMultiPolyline.h"
 
 #include <QAction>
@@ -27,7 +27,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr int kNoPicture = -1;
 const char kHintProperty[] = "veldrinHint";
 const char kCategoryProperty[] = "veldrinCategory";
 const char kPictureProperty[] = "veldrinPicture";
@@ -77,33 +76,33 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
     clientArea_->installEventFilter(this);
     setCentralWidget(clientArea_);
     CreatePageControl(true);
-    TAppContext::InstallLogicMode([this] { return LogicMode; });
+    TDiagramServices services;
     // Elements add their output lines on the active sheet, named by the diagram's counter.
-    TElementContext::InstallCurrentMultiPolyline([this] { return CurrentMultiPolyline.data(); });
-    TElementContext::InstallNextComponentName([this](const QString& base) { return NextComponentName(base); });
-    TAppContext::InstallStatusText([this](int panel, const QString& text) { SetStatusPanelText(panel, text); },
-                                   [this](int panel) { return StatusPanelText(panel); });
+    services.CurrentMultiPolyline = [this] { return CurrentMultiPolyline.data(); };
+    services.NextComponentName = [this](const QString& base) { return NextComponentName(base); };
+    services.EditPriority = &EditPriority;
+    services.LogicMode = [this] { return LogicMode; };
+    services.SetStatusText = [this](int panel, const QString& text) { SetStatusPanelText(panel, text); };
+    services.StatusText = [this](int panel) { return StatusPanelText(panel); };
+    services_.emplace(std::move(services));
     FormCreate();
 }
 
 TLogicForm::~TLogicForm() {
-    TAppContext::InstallLogicMode({});
-    TAppContext::InstallStatusText({}, {});
-    TElementContext::InstallCurrentMultiPolyline({});
-    TElementContext::InstallNextComponentName({});
+    services_.reset();
     // The diagram goes first, announced piece by piece, while the window is still whole.
     DestroyComponents();
     PageControl1 = nullptr;
 }
 
 QAction* TLogicForm::AddAction(const QString& name, const QString& category, const QString& caption,
-                               const QString& hint, const QKeySequence& shortcut, int picture,
+                               const QString& hint, const QKeySequence& shortcut, TActionPicture picture,
                                void (TLogicForm::*handler)()) {
     auto* action = new QAction(caption, this);
     action->setObjectName(name);
     action->setProperty(kHintProperty, hint);
     action->setProperty(kCategoryProperty, category);
-    action->setProperty(kPictureProperty, picture);
+    action->setProperty(kPictureProperty, int(picture));
     action->setStatusTip(hint.section('|', -1));
     action->setToolTip(hint.section('|', 0, 0));
     if (!shortcut.isEmpty()) {
@@ -111,7 +110,7 @@ QAction* TLogicForm::AddAction(const QString& name, const QString& category, con
         action->setShortcutContext(Qt::ApplicationShortcut);
         addAction(action);
     }
-    if (picture != kNoPicture) action->setIcon(TActionPictures::Picture(picture));
+    if (picture != TActionPicture::None) action->setIcon(TActionPictures::Picture(picture));
     if (handler) connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
     actions_.insert(name, action);
     actionOrder_ << name;
@@ -120,52 +119,53 @@ QAction* TLogicForm::AddAction(const QString& name, const QString& category, con
 
 void TLogicForm::CreateActions() {
     using F = TLogicForm;
+    using P = TActionPicture;
     const QKeySequence none;
-    AddAction("FileNew", "File", "&New...", "Create new KDG", none, 34, &F::FileNewExecute);
-    AddAction("FileOpen1", "File", "&Open...", "Open|Open a file", QKeySequence("Ctrl+O"), 7, &F::FileOpen1Execute);
-    AddAction("FileSave1", "File", "&Save", "Save|Save current file", QKeySequence("Ctrl+S"), 8, &F::FileSave1Execute);
+    AddAction("FileNew", "File", "&New...", "Create new KDG", none, P::NewDiagram, &F::FileNewExecute);
+    AddAction("FileOpen1", "File", "&Open...", "Open|Open a file", QKeySequence("Ctrl+O"), P::Open, &F::FileOpen1Execute);
+    AddAction("FileSave1", "File", "&Save", "Save|Save current file", QKeySequence("Ctrl+S"), P::Save, &F::FileSave1Execute);
     AddAction("FileSaveAs1", "File", "Save &As...", "Save As|Save current file with different name",
-              QKeySequence("Ctrl+A"), kNoPicture, &F::FileSaveAs1Execute);
-    AddAction("FileLogicMode", "File", "&Run", "Hint dynamically set", QKeySequence("Ctrl+R"), 29,
+              QKeySequence("Ctrl+A"), P::None, &F::FileSaveAs1Execute);
+    AddAction("FileLogicMode", "File", "&Run", "Hint dynamically set", QKeySequence("Ctrl+R"), P::Run,
               &F::FileLogicModeExecute);
     AddAction("FilePrint", "File", "&Print sheet", "Print current sheet to extents of printer page.",
-              none, 14, nullptr);
+              none, P::Print, nullptr);
     AddAction("FileExit1", "File", "E&xit", "Exit|Exit application", QKeySequence("Ctrl+X"),
-              kNoPicture, &F::FileExit1Execute);
+              P::None, &F::FileExit1Execute);
     AddAction("LogicAddInput", "Logic", "Add maintained &INPUT switch", "Add a maintained input SWITCH",
-              none, 25, &F::LogicAddInputExecute);
-    AddAction("LogicAddAnd", "Logic", "Add &AND", "Add an AND gate", none, 17, &F::LogicAddAndExecute);
-    AddAction("LogicAddOr", "Logic", "Add &OR", "Add an OR gate", none, 21, &F::LogicAddOrExecute);
-    AddAction("LogicAddSetReset", "Logic", "Add SE&T-RESET", "Add a SET-RESET flip-flop", none, 22, &F::LogicAddSetResetExecute);
-    AddAction("LogicAddOneShot", "Logic", "Add O&NE SHOT", "Add a ONE-SHOT", none, 20, &F::LogicAddOneShotExecute);
-    AddAction("LogicAddDelay", "Logic", "Add On/Off &DELAY", "Add a DELAY on/off timer", none, 27, &F::LogicAddDelayExecute);
-    AddAction("LogicAddLine", "Logic", "Add logic &LINE", "Add a connecting LINE", none, 18, &F::LogicAddLineExecute);
+              none, P::Switch, &F::LogicAddInputExecute);
+    AddAction("LogicAddAnd", "Logic", "Add &AND", "Add an AND gate", none, P::And, &F::LogicAddAndExecute);
+    AddAction("LogicAddOr", "Logic", "Add &OR", "Add an OR gate", none, P::Or, &F::LogicAddOrExecute);
+    AddAction("LogicAddSetReset", "Logic", "Add SE&T-RESET", "Add a SET-RESET flip-flop", none, P::SetReset, &F::LogicAddSetResetExecute);
+    AddAction("LogicAddOneShot", "Logic", "Add O&NE SHOT", "Add a ONE-SHOT", none, P::OneShot, &F::LogicAddOneShotExecute);
+    AddAction("LogicAddDelay", "Logic", "Add On/Off &DELAY", "Add a DELAY on/off timer", none, P::Delay, &F::LogicAddDelayExecute);
+    AddAction("LogicAddLine", "Logic", "Add logic &LINE", "Add a connecting LINE", none, P::Line, &F::LogicAddLineExecute);
     AddAction("LogicAddAnyM", "Logic", "Add &Voting MooN (any M inputs)",
-              "Add a VOTING MooN gate (Any M out of N inputs)", none, 33, &F::LogicAddAnyMExecute);
+              "Add a VOTING MooN gate (Any M out of N inputs)", none, P::Voting, &F::LogicAddAnyMExecute);
     AddAction("LogicAddConnSource", "Logic", "Add &SENDING connector", "Add a SENDING connector", none,
-              32, &F::LogicAddConnSourceExecute);
+              P::SendingConnector, &F::LogicAddConnSourceExecute);
     AddAction("LogicAddConnSink", "Logic", "Add &RECEIVING connector", "Add a RECEIVING connector",
-              none, 31, &F::LogicAddConnSinkExecute);
+              none, P::ReceivingConnector, &F::LogicAddConnSinkExecute);
     AddAction("LogicAddPushBtn", "Logic", "Add &PUSHBUTTON input switch",
-              "Add a momentary input PUSHBUTTON", none, 26, &F::LogicAddPushBtnExecute);
+              "Add a momentary input PUSHBUTTON", none, P::PushButton, &F::LogicAddPushBtnExecute);
     AddAction("LogicAddNot", "Logic", "Add &NOT", "Add a NOT inverter (try inverting logic I/O gate first)",
-              none, 19, &F::LogicAddNotExecute);
-    AddAction("LogicAddMemo", "Logic", "Add &MEMO", "Add description Text to logic", none, 24, &F::LogicAddMemoExecute);
+              none, P::Not, &F::LogicAddNotExecute);
+    AddAction("LogicAddMemo", "Logic", "Add &MEMO", "Add description Text to logic", none, P::Text, &F::LogicAddMemoExecute);
     AddAction("SheetNew", "Sheet", "&New Sheet", "New Sheet|Create a new logic sheet",
-              QKeySequence("Ctrl+N"), 6, &F::SheetNewExecute);
-    AddAction("SheetRename", "Sheet", "&Rename sheet", "Rename current sheet", none, kNoPicture, &F::SheetRenameExecute);
+              QKeySequence("Ctrl+N"), P::NewSheet, &F::SheetNewExecute);
+    AddAction("SheetRename", "Sheet", "&Rename sheet", "Rename current sheet", none, P::None, &F::SheetRenameExecute);
     AddAction("SheetResize", "Sheet", "&Resize sheet", "Resize (shrink or enlarge) current sheet", none,
-              10, nullptr);
-    AddAction("SheetDelete", "Sheet", "&Delete sheet", "Delete current sheet", none, 5, &F::SheetDeleteExecute);
-    AddAction("SheetEditCaption", "Sheet", "&Edit main caption", "Edit KDG Main Caption", none, 24,
+              P::Resize, nullptr);
+    AddAction("SheetDelete", "Sheet", "&Delete sheet", "Delete current sheet", none, P::DeleteSheet, &F::SheetDeleteExecute);
+    AddAction("SheetEditCaption", "Sheet", "&Edit main caption", "Edit KDG Main Caption", none, P::Text,
               &F::SheetEditCaptionExecute);
-    AddAction("HelpShow", "Help", "&Show help file", "Show help file", none, kNoPicture,
+    AddAction("HelpShow", "Help", "&Show help file", "Show help file", none, P::None,
               &F::HelpShowExecute);
     AddAction("HelpAbout", "Help", "&About...",
-              "About|Displays program information, version number, and copyright", none, kNoPicture,
+              "About|Displays program information, version number, and copyright", none, P::None,
               &F::HelpAboutExecute);
     AddAction("HelpInspectObjects", "Help", "&Inspect logic objects", "Thar be dragons....",
-              QKeySequence("Ctrl+Alt+I"), 28, &F::HelpInspectObjectsExecute);
+              QKeySequence("Ctrl+Alt+I"), P::Inspector, &F::HelpInspectObjectsExecute);
     // The toolbar's tooltips that differ from the hints.
     Action("SheetNew")->setToolTip("Insert new KDG Sheet");
     Action("FileLogicMode")->setToolTip("Press to Run logic");
@@ -321,12 +321,11 @@ void TLogicForm::CreatePageControl(bool ownFont) {
     fallbackCount_ = 0;
     auto* pages = new TPageControl(this);
     pages->SetName("PageControl1");
-    pages->QWidget::setParent(clientArea_);
     pages->SetAlign(alClient);
     pages->SetTabOrder(2);
     pages->SetParentFont(!ownFont);
     pages->SetVisible(true);
-    pages->show();
+    pages->EmbedIn(clientArea_);
     PageControl1 = pages;
     LayoutPageControl();
     ConnectPageControl();
@@ -436,14 +435,14 @@ void TLogicForm::FileLogicModeExecute() {
         SetLogicMode(lmRun);
         action->setText("Design");
         action->setToolTip("Press to Design logic");
-        action->setIcon(TActionPictures::Picture(30));
-        action->setProperty(kPictureProperty, 30);
+        action->setIcon(TActionPictures::Picture(TActionPicture::Design));
+        action->setProperty(kPictureProperty, int(TActionPicture::Design));
     } else {
         SetLogicMode(lmDesign);
         action->setText("Run");
         action->setToolTip("Press to Run logic");
-        action->setIcon(TActionPictures::Picture(29));
-        action->setProperty(kPictureProperty, 29);
+        action->setIcon(TActionPictures::Picture(TActionPicture::Run));
+        action->setProperty(kPictureProperty, int(TActionPicture::Run));
     }
 }
 
@@ -455,7 +454,7 @@ void TLogicForm::SetLogicMode(TLogicMode mode) {
 }
 
 void TLogicForm::FormCreate() {
-    FileName = "Untitled.txt";
+    FileName = kUntitledFileName;
     LogicMode = lmDesign;
     SetStatusPanelText(1, QFileInfo(FileName).fileName());
     OpenDialogFolder = QDir::currentPath();

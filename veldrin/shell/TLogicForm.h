@@ -1,11 +1,14 @@
 #pragma once
 
-#include "TAppContext.h"
+#include "TActionPictures.h"
 #include "TComponent.h"
+#include "TDiagramServices.h"
 
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 #include "TLogicTitle.h"
 #include "TPanel.h"
@@ -35,6 +38,9 @@ class TLogicForm : public QMainWindow, public TComponent {
     Q_OBJECT
     V_DECLARE_CLASS(TLogicForm)
 public:
+    // The file name of a diagram that was never saved; Save asks for a name instead.
+    static constexpr char kUntitledFileName[] = "Untitled.txt";
+
     explicit TLogicForm(QWidget* parent = nullptr);
     ~TLogicForm() override;
 
@@ -123,14 +129,15 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     QAction* AddAction(const QString& name, const QString& category, const QString& caption,
-                       const QString& hint, const QKeySequence& shortcut, int picture,
+                       const QString& hint, const QKeySequence& shortcut, TActionPicture picture,
                        void (TLogicForm::*handler)());
     void ConnectPageControl();
     QPoint SnappedScrollPosition() const;
-    // Creates an element of the class on the active sheet, names it, sets one property, places it
-    // in from the visible corner and, when asked, gives it a line stub on its output.
-    TControl* AddElement(const QString& className, const QString& baseName,
-                         const QString& property, const QString& value, bool outputLine);
+    // Creates an element of the class on the active sheet, names it, lets setUp set its
+    // properties, places it in from the visible corner and, when asked, gives it a line stub on
+    // its output.
+    TControl* AddElement(const TClassInfo& elementClass, const QString& baseName, bool outputLine,
+                         const std::function<void(TControl*)>& setUp = {});
     TLogicLine* AddLogicLine();
     void LayoutPageControl();
 
@@ -143,4 +150,6 @@ private:
     QLabel* panels_[2] = {nullptr, nullptr};
     QWidget* clientArea_ = nullptr;
     bool shown_ = false;
+    // What the diagram's objects ask of this window, installed while the window lives.
+    std::optional<TDiagramServicesScope> services_;
 };

@@ -1,8 +1,8 @@
 #include "TOutputEvents.h"
 
 #include "EComponentError.h"
-#include "Globals.h"
 #include "ISignalConsumer.h"
+#include "OutputPriority.h"
 
 namespace {
 void CheckIndex(int index, int count) {

@@ -1,24 +1,14 @@
 #include "TSignalNode.h"
 
+#include "TDiagramServices.h"
 #include "TPropagation.h"
 #include "TSignalInput.h"
-
-namespace {
-TSignalNode::TOutputObserver& Observer() {
-    static TSignalNode::TOutputObserver observer;
-    return observer;
-}
-} // namespace
 
 TSignalNode::~TSignalNode() {
     // Consumers that were never told this node went away must not call it again.
     for (int i = 0; i < events_.Count(); ++i)
         if (TSignalInput* input = events_.Items(i).StateHandler; input && input->Source() == this)
             input->DropSource();
-}
-
-void TSignalNode::SetOutputObserver(TOutputObserver observer) {
-    Observer() = std::move(observer);
 }
 
 void TSignalNode::SetLogicState(bool v) {
@@ -32,7 +22,7 @@ bool TSignalNode::BeginUpdate(bool v) {
     if (output != output_) {
         output_ = output;
         OutputChanged();
-        if (Observer()) Observer()(*this);
+        if (const auto& observer = DiagramServices().OutputObserver) observer(*this);
     }
     return true;
 }

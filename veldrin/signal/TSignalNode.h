@@ -80,11 +80,6 @@ public:
     // Asks for a paint of whatever shows this node; must never paint synchronously.
     virtual void RequestRepaint() {}
 
-    // Told of every change of any node's output, in the order the changes happen (the headless
-    // runner's trace). Empty by default.
-    using TOutputObserver = std::function<void(TSignalNode& node)>;
-    static void SetOutputObserver(TOutputObserver observer);
-
 protected:
     // ForceUpdate := True; SetLogicState(state): every consumer receives the output again.
     void ResendOutput();

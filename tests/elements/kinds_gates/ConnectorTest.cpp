@@ -1,5 +1,5 @@
 #include "GateDiagram.h"
-#include "Globals.h"
+#include "Grid.h"
 #include "TLogicConnSink.h"
 #include "TLogicConnSource.h"
 #include "TestPrompter.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "TAppContext.h"
-#include "TElementContext.h"
+#include "TDiagramServices.h"
 #include "TLogicLine.h"
 #include "TLogicLineDragObject.h"
 #include "TLogicUnaryOp.h"
@@ -13,6 +12,7 @@
 #include <QAction>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // A switch of the tests: its state is set by the test, as a pushbutton's press and release would.
@@ -38,24 +38,23 @@ public:
     std::vector<TSheet> sheets;
     int counter = 0;
     QStringList status;
+    std::optional<TDiagramServicesScope> services;
 
     explicit TGateDiagram(int sheetCount = 1) {
         for (int i = 0; i < sheetCount; ++i)
             AddSheet();
-        TElementContext::InstallCurrentMultiPolyline([this] { return sheets.front().host; });
-        TElementContext::InstallNextComponentName(
-            [this](const QString& base) { return base + QString::number(++counter); });
-        TAppContext::InstallStatusText(
-            [this](int panel, const QString& text) {
-                if (panel == 0) status << text;
-            },
-            [this](int) { return status.isEmpty() ? QString() : status.back(); });
+        TDiagramServices s;
+        s.CurrentMultiPolyline = [this] { return sheets.front().host; };
+        s.NextComponentName = [this](const QString& base) {
+            return base + QString::number(++counter);
+        };
+        s.SetStatusText = [this](int panel, const QString& text) {
+            if (panel == 0) status << text;
+        };
+        s.StatusText = [this](int) { return status.isEmpty() ? QString() : status.back(); };
+        services.emplace(std::move(s));
     }
-    ~TGateDiagram() {
-        TElementContext::InstallCurrentMultiPolyline({});
-        TElementContext::InstallNextComponentName({});
-        TAppContext::InstallStatusText({}, {});
-    }
+    ~TGateDiagram() { services.reset(); }
     TGateDiagram(const TGateDiagram&) = delete;
     TGateDiagram& operator=(const TGateDiagram&) = delete;
 
@@ -115,21 +114,24 @@ void DropEnd(T* element, TLogicLine* line, bool fromStart, int x = 5, int y = 5)
 // no such item) and is remembered.
 class TMenuChoice {
 public:
-    explicit TMenuChoice(const QString& caption = {}) {
-        TPopupMenu::SetExecHook([this, caption](TPopupMenu* menu, const QPoint&) -> QAction* {
-            opened.push_back(menu);
-            if (onOpen) onOpen(menu);
-            for (int i = 0; i < menu->ItemCount(); ++i)
-                if (menu->Items(i)->text() == caption) return menu->Items(i);
-            return nullptr;
-        });
-    }
-    ~TMenuChoice() { TPopupMenu::SetExecHook({}); }
+    explicit TMenuChoice(const QString& caption = {})
+        : scope_(ChangedServices([this, caption](TDiagramServices& s) {
+              s.PopupExec = [this, caption](TPopupMenu* menu, const QPoint&) -> QAction* {
+                  opened.push_back(menu);
+                  if (onOpen) onOpen(menu);
+                  for (int i = 0; i < menu->ItemCount(); ++i)
+                      if (menu->Items(i)->text() == caption) return menu->Items(i);
+                  return nullptr;
+              };
+          })) {}
     TMenuChoice(const TMenuChoice&) = delete;
     TMenuChoice& operator=(const TMenuChoice&) = delete;
 
     std::vector<TPopupMenu*> opened;
     std::function<void(TPopupMenu*)> onOpen;
+
+private:
+    TDiagramServicesScope scope_;
 };
 
 // The captions of a menu's items, and whether each is enabled ("-" marks a disabled one).

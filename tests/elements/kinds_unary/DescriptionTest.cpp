@@ -1,4 +1,4 @@
-#include "TAppContext.h"
+#include "TDiagramServices.h"
 #include "TLogicDescription.h"
 #include "TestPrompter.h"
 #include "UnaryKinds.h"
@@ -19,22 +19,20 @@ struct TDescriptionSheet {
     int menusShown = 0;
     bool deleteEnabled = false;
     QString choice;
-
-    TDescriptionSheet() {
-        description->SetName("LogicDescription3");
-        description->SetParent(sheet.panel);
-        TAppContext::InstallLogicMode([this] { return mode; });
-        TPopupMenu::SetExecHook([this](TPopupMenu* menu, const QPoint&) -> QAction* {
+    TDiagramServicesScope services{ChangedServices([this](TDiagramServices& s) {
+        s.LogicMode = [this] { return mode; };
+        s.PopupExec = [this](TPopupMenu* menu, const QPoint&) -> QAction* {
             ++menusShown;
             deleteEnabled = menu->Items(TLogicDescription::kDeleteItem)->isEnabled();
             for (int i = 0; i < menu->ItemCount(); ++i)
                 if (menu->Items(i)->text() == choice) return menu->Items(i);
             return nullptr;
-        });
-    }
-    ~TDescriptionSheet() {
-        TPopupMenu::SetExecHook({});
-        TAppContext::InstallLogicMode({});
+        };
+    })};
+
+    TDescriptionSheet() {
+        description->SetName("LogicDescription3");
+        description->SetParent(sheet.panel);
     }
     void RightClick(Qt::KeyboardModifiers modifiers = {}) {
         QTest::mousePress(description, Qt::RightButton, modifiers, QPoint(5, 5));

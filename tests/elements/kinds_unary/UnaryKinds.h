@@ -29,13 +29,13 @@ struct TUnarySheet {
 // Every output change of a node, in the order it happens, as "Name=1" or "Name=0".
 class TOutputTrace {
 public:
-    TOutputTrace() {
-        TSignalNode::SetOutputObserver([this](TSignalNode& node) {
-            if (auto* component = dynamic_cast<TComponent*>(&node))
-                log_ << component->Name() + (node.Output() ? "=1" : "=0");
-        });
-    }
-    ~TOutputTrace() { TSignalNode::SetOutputObserver({}); }
+    TOutputTrace()
+        : scope_(ChangedServices([this](TDiagramServices& s) {
+              s.OutputObserver = [this](TSignalNode& node) {
+                  if (auto* component = dynamic_cast<TComponent*>(&node))
+                      log_ << component->Name() + (node.Output() ? "=1" : "=0");
+              };
+          })) {}
     TOutputTrace(const TOutputTrace&) = delete;
     TOutputTrace& operator=(const TOutputTrace&) = delete;
 
@@ -50,6 +50,7 @@ public:
 
 private:
     QStringList log_;
+    TDiagramServicesScope scope_;
 };
 
 // The popup item of an element with this caption; fails the test when there is none.

@@ -1,0 +1,107 @@
+#include "TWinControl.h"
+
+#include <algorithm>
+
+const TClassInfo& TWinControl::StaticClass() {
+    static const TClassInfo info("TWinControl", &TControl::StaticClass());
+    return info;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
+
+void TWinControl::InsertControl(TControl* control) {
+    controls_.push_back(control);
+    control->QWidget::setParent(ClientWidget());
+    control->QWidget::setGeometry(control->BoundsRect());
+    if (control->Visible()) control->QWidget::setVisible(true);
+    // A new widget starts on top of its siblings. Non-windowed controls go on top of the other
+    // non-windowed ones, under every window; only the new control is restacked, so filling a
+    // sheet stays linear.
+    control->raise();
+    if (!control->IsWindowed()) {
+        auto firstWindowed = std::find_if(controls_.begin(), controls_.end() - 1,
+                                          [](TControl* c) { return c->IsWindowed(); });
+        if (firstWindowed != controls_.end() - 1) {
+            TControl* above = *firstWindowed;
+            controls_.pop_back();
+            controls_.insert(firstWindowed, control);
+            control->stackUnder(above);
+        }
+    }
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    // Searched from the top: children usually go last to first.
+    auto it = std::find(controls_.rbegin(), controls_.rend(), control);
+    if (it != controls_.rend()) controls_.erase(std::next(it).base());
+}
+
+void TWinControl::RaiseControl(TControl* control) {
+    RemoveControl(control);
+    controls_.push_back(control);
+    if (!control->IsWindowed()) {
+        auto firstWindowed = std::find_if(controls_.begin(), controls_.end() - 1,
+                                          [](TControl* c) { return c->IsWindowed(); });
+        controls_.pop_back();
+        controls_.insert(firstWindowed, control);
+    }
+    SyncStacking();
+}
+
+void TWinControl::LowerControl(TControl* control) {
+    RemoveControl(control);
+    if (control->IsWindowed()) {
+        auto firstWindowed = std::find_if(controls_.begin(), controls_.end(),
+                                          [](TControl* c) { return c->IsWindowed(); });
+        controls_.insert(firstWindowed, control);
+    } else {
+        controls_.insert(controls_.begin(), control);
+    }
+    SyncStacking();
+}
+
+void TWinControl::SyncStacking() {
+    for (TControl* c : controls_) c->raise();
+}
+
+void TWinControl::GetChildren(std::vector<TComponent*>& children, const TComponent* root) const {
+    for (bool windowed : {false, true})
+        for (TControl* c : controls_)
+            if (c->IsWindowed() == windowed && c->Owner() == root) children.push_back(c);
+}
+
+void TWinControl::AlignControls() {
+    for (TControl* c : std::vector<TControl*>(controls_)) c->RequestAlign();
+}
+
+void TWinControl::Destroying() {
+    // Children go first, last to first, each announced while it is still whole.
+    while (!controls_.empty()) {
+        TControl* child = controls_.back();
+        if (child->IsDestroying()) {
+            controls_.pop_back();
+            continue;
+        }
+        TComponent::Free(child);
+    }
+    TControl::Destroying();
+}
+
+void TWinControl::FontChanged() {
+    TControl::FontChanged();
+    for (TControl* c : std::vector<TControl*>(controls_)) c->ParentFontChanged();
+}
+
+void TWinControl::ColorChanged() {
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorToQColor(Color()));
+    setPalette(pal);
+    TControl::ColorChanged();
+    for (TControl* c : std::vector<TControl*>(controls_)) c->ParentColorChanged();
+}
+
+void TWinControl::resizeEvent(QResizeEvent* e) {
+    TControl::resizeEvent(e);
+    AlignControls();
+}
