@@ -592,7 +592,7 @@ void TRtfReader::Control(std::string_view word, bool hasParameter, int parameter
     else if (word == "f") chars.font = std::max(parameter, 0);
     else if (word == "fs") chars.halfPoints = hasParameter ? Clamp(parameter, 1, kMaxHalfPoints) : 24;
     else if (word == "cf") chars.foreground = parameter;
-    else if (word == "cb" || word == "highlight") chars.background = parameter;
+    else if (word == "cb" || word == "highlight" || word == "chcbpat") chars.background = parameter;
     else if (word == "super") chars.vertical = TRtfCharState::kSuperscript;
     else if (word == "sub") chars.vertical = TRtfCharState::kSubscript;
     else if (word == "nosupersub") chars.vertical = TRtfCharState::kBaseline;

@@ -62,7 +62,7 @@ TRtfWriter::TRtfWriter(const QTextDocument& document)
 void TRtfWriter::CollectTables() {
     qsizetype textSize = 0;
     for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-        CharsOf(block.charFormat());
+        if (block.length() <= 1) CharsOf(block.charFormat()); // as WriteBlock uses it
         for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
             CharsOf(fragment.fragment().charFormat());
             textSize += fragment.fragment().length();
@@ -203,7 +203,10 @@ void TRtfWriter::WriteBlock(const QTextBlock& block) {
         const QTextListFormat::Style style = list->format().style();
         out_.append("{\\pntext ");
         spaceNeeded_ = false;
-        WriteText(list->itemText(block));
+        const bool bullet = style == QTextListFormat::ListDisc ||
+                            style == QTextListFormat::ListCircle ||
+                            style == QTextListFormat::ListSquare;
+        WriteText(bullet ? QString(QChar(0x2022)) : list->itemText(block));
         Word("tab");
         out_.append("}{\\*\\pn");
         switch (style) {
