@@ -37,6 +37,7 @@ QString PlainText(const QByteArray& bytes) {
     }
     // Lines end in CR LF, LF or CR.
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    TRtfReader::RemoveStructureCharacters(text, true);
     return text;
 }
 

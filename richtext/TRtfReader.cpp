@@ -95,17 +95,17 @@ bool IsUnderline(std::string_view word) {
            std::end(kUnderlines);
 }
 
-// Characters a QTextDocument must not receive as text: they would break or corrupt its blocks.
-void RemoveStructureCharacters(QString& text) {
-    auto bad = [](QChar c) {
+} // namespace
+
+void TRtfReader::RemoveStructureCharacters(QString& text, bool keepLineFeeds) {
+    auto bad = [keepLineFeeds](QChar c) {
         const char16_t u = c.unicode();
-        return (u < 0x20 && u != u'\t') || u == 0x2029 || u == 0xFDD0 || u == 0xFDD1;
+        return (u < 0x20 && u != u'\t' && !(keepLineFeeds && u == u'\n')) || u == 0x2029 ||
+               u == 0xFDD0 || u == 0xFDD1;
     };
     if (std::none_of(text.cbegin(), text.cend(), bad)) return;
     text.removeIf(bad);
 }
-
-} // namespace
 
 void TRtfReader::Read(QByteArrayView bytes, QTextDocument& document) {
     TRtfReader reader(bytes, document);
@@ -366,7 +366,7 @@ void TRtfReader::StartRun() {
 
 void TRtfReader::FlushRun() {
     if (run_.isEmpty()) return;
-    RemoveStructureCharacters(run_);
+    RemoveStructureCharacters(run_, false);
     cursor_.insertText(run_, FormatOf(runChars_));
     run_.resize(0);
 }
@@ -523,6 +523,7 @@ void TRtfReader::Control(std::string_view word, bool hasParameter, int parameter
         fallbackToSkip_ = Top().unicodeSkip;
         return;
     }
+    if (const char16_t c = SpecialCharacter(word)) return AddChar(c); // text and font names
 
     switch (CurrentDestination()) {
     case TDestination::kFontTable: {
@@ -580,7 +581,6 @@ void TRtfReader::Control(std::string_view word, bool hasParameter, int parameter
 
     TRtfCharState& chars = Top().chars;
     TRtfParaState& para = Top().para;
-    if (const char16_t c = SpecialCharacter(word)) return AddChar(c);
     if (word == "par" || word == "sect" || word == "page" || word == "row")
         return BreakParagraph();
     if (word == "plain") chars = TRtfCharState();

@@ -31,6 +31,11 @@ public:
     // Replaces the content of document with the RTF in bytes.
     static void Read(QByteArrayView bytes, QTextDocument& document);
 
+    // Removes the characters a QTextDocument must not receive as text, as they would break or
+    // corrupt its blocks: control characters other than tab (and line feed when kept), the
+    // paragraph separator and the frame markers.
+    static void RemoveStructureCharacters(QString& text, bool keepLineFeeds);
+
 private:
     enum class TDestination : unsigned char {
         kText,

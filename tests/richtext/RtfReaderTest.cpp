@@ -147,6 +147,8 @@ TEST(RtfReader, FontTableGivesNamesFamiliesAndTheDefault) {
     const QByteArray rtf = "{\\rtf1\\deff1{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\froman Times;}"
                            "a{\\f0 b}}";
     EXPECT_EQ(RunsOfRtf(rtf), "a{f=Times}b{f=Helvetica}");
+    // Special characters and \uN belong to a name as to text (a tab was once dropped).
+    EXPECT_EQ(RunsOfRtf("{\\rtf1{\\fonttbl{\\f0 A\\tab B\\u233?;}}x}"), u"x{f=A\tB\u00e9}");
 }
 
 TEST(RtfReader, PlainTextWhenNotRtf) {
