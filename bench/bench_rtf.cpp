@@ -6,7 +6,9 @@
 //
 // Peak memory is the growth of the process's peak resident set during one load (the kernel's
 // high-water mark, reset through /proc/self/clear_refs before it), so it counts every allocation
-// of the reader and of the QTextDocument it fills, beside the input already in memory.
+// of the reader and of the QTextDocument it fills, beside the input already in memory. The heap
+// is trimmed first, so that pages it kept from earlier runs do not hide the growth. document_MB
+// is what the loaded document still holds once the load is over.
 
 #include "TRichTextFile.h"
 
@@ -17,6 +19,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -74,20 +77,19 @@ const QByteArray& GeneratedRtf() {
     return rtf;
 }
 
-long PeakResidentKb() {
+// A figure of /proc/self/status in kB: "VmHWM:" (peak resident set) or "VmRSS:" (resident now).
+long StatusKb(const QByteArray& field) {
     QFile status("/proc/self/status");
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toLong();
     return -1;
 }
 
-long ResidentKb() {
-    QFile status("/proc/self/status");
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+// Heap in use, large blocks that malloc maps on their own included.
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 }
 
 bool ResetPeakResident() {
@@ -98,21 +100,26 @@ bool ResetPeakResident() {
 void BM_Load(benchmark::State& state) {
     const QByteArray& rtf = GeneratedRtf();
     long peakGrowthKb = 0;
+    size_t heapGrowth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto* document = new QTextDocument;
-        const long before = ResidentKb();
+        malloc_trim(0); // free pages kept by the heap would hide the growth
+        const long before = StatusKb("VmRSS:");
+        const size_t heapBefore = HeapInUse();
         const bool measured = ResetPeakResident();
         state.ResumeTiming();
         TRichTextFile::LoadBytes(*document, rtf);
         state.PauseTiming();
-        if (measured) peakGrowthKb = std::max(peakGrowthKb, PeakResidentKb() - before);
+        if (measured) peakGrowthKb = std::max(peakGrowthKb, StatusKb("VmHWM:") - before);
+        heapGrowth = std::max(heapGrowth, HeapInUse() - heapBefore);
         delete document;
         state.ResumeTiming();
     }
     state.counters["file_MB"] = double(rtf.size()) / 1e6;
     state.counters["peak_growth_MB"] = double(peakGrowthKb) * 1024 / 1e6;
     state.counters["peak_per_file"] = double(peakGrowthKb) * 1024 / double(rtf.size());
+    state.counters["document_MB"] = double(heapGrowth) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * rtf.size());
 }
 BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond)->Iterations(5);
