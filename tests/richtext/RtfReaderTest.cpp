@@ -156,6 +156,8 @@ TEST(RtfReader, PlainTextWhenNotRtf) {
     EXPECT_EQ(TextOfRtf("caf\xc3\xa9"), u"caf\u00e9");
     EXPECT_EQ(TextOfRtf("caf\xe9 \x80"), u"caf\u00e9 \u20ac");
     EXPECT_EQ(TextOfRtf(" {\\rtf1 leading space}"), " {\\rtf1 leading space}");
+    // Control characters that RTF text cannot carry are dropped from plain text as well.
+    EXPECT_EQ(TextOfRtf("a\x0b\x01\tb\x0c"), "a\tb");
 }
 
 } // namespace
