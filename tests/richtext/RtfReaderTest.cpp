@@ -108,6 +108,9 @@ TEST(RtfReader, Text) {
             {"a{\\pict\\pngblip 0123abcd}b{\\object{\\*\\objdata 01}{\\result x}}c",
              "a\ufffcb\ufffcc"},
             {"a\\bin3 {}}b", "ab"},
+            {"{\\v hidden}shown\\v  hidden\\v0  too\\v\\plain  plain", "shown too plain"},
+            {"\\trowd\\intbl A1\\cell B1\\cell\\row\\trowd\\intbl\\cell B2\\cell\\row end",
+             "A1\tB1|\tB2|end"},
             {"tab\tand ctl\x01 char", "tab\tand ctl char"},
         },
         TextOfRtf);
