@@ -77,7 +77,7 @@ bool IsSkippedDestination(std::string_view word) {
 // Control words that stand for one character.
 char16_t SpecialCharacter(std::string_view word) {
     static const std::pair<std::string_view, char16_t> kCharacters[] = {
-        {"tab", u'\t'},      {"cell", u'\t'},     {"line", kLineSeparator}, {"emdash", 0x2014},
+        {"tab", u'\t'},      {"line", kLineSeparator}, {"emdash", 0x2014},
         {"endash", 0x2013},  {"bullet", 0x2022},  {"lquote", 0x2018},       {"rquote", 0x2019},
         {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"emspace", 0x2003},  {"enspace", 0x2002},
         {"qmspace", 0x2005}, {"zwj", 0x200D},     {"zwnj", 0x200C},         {"zwbo", 0x200B}};
@@ -336,6 +336,7 @@ void TRtfReader::FlushBytes() {
     if (bytes_.empty()) return;
     switch (CurrentDestination()) {
     case TDestination::kText:
+        if (Top().hidden) break;
         StartRun();
         codePages_.Decode(CurrentCodePage(), bytes_, run_);
         break;
@@ -348,6 +349,7 @@ void TRtfReader::FlushBytes() {
 void TRtfReader::AddChar(char16_t c) {
     switch (CurrentDestination()) {
     case TDestination::kText:
+        if (Top().hidden) break;
         StartRun();
         run_.append(QChar(c));
         break;
@@ -358,6 +360,11 @@ void TRtfReader::AddChar(char16_t c) {
 
 void TRtfReader::StartRun() {
     if (paragraphPending_) StartPendingParagraph();
+    if (cellPending_) { // cells of a table row are separated by tabs
+        cellPending_ = false;
+        StartRun();
+        run_.append(u'\t');
+    }
     if (Top().chars != runChars_) {
         FlushRun();
         runChars_ = Top().chars;
@@ -406,6 +413,7 @@ const QTextCharFormat& TRtfReader::FormatOf(const TRtfCharState& chars) {
 
 void TRtfReader::BreakParagraph() {
     if (CurrentDestination() != TDestination::kText) return;
+    cellPending_ = false;
     FinishParagraph();
     paragraphPending_ = true;
     bulletText_ = false;
@@ -583,7 +591,12 @@ void TRtfReader::Control(std::string_view word, bool hasParameter, int parameter
     TRtfParaState& para = Top().para;
     if (word == "par" || word == "sect" || word == "page" || word == "row")
         return BreakParagraph();
-    if (word == "plain") chars = TRtfCharState();
+    if (word == "cell") cellPending_ = true;
+    else if (word == "v") Top().hidden = on;
+    else if (word == "plain") {
+        chars = TRtfCharState();
+        Top().hidden = false;
+    }
     else if (word == "b") chars.bold = on;
     else if (word == "i") chars.italic = on;
     else if (IsUnderline(word)) chars.underline = on;

@@ -23,8 +23,9 @@ class QTextList;
 //
 // Mapping: \fs to point sizes; \li, \ri, \fi, \sb, \sa from twips to the block format's margins,
 // text indent and spacing in points; \pn and \ls paragraphs to QTextList items (consecutive
-// paragraphs of one style share a list); \line to U+2028; \tab to a tab; \page, \sect and \row
-// end a paragraph; pictures and objects become one U+FFFC each. A final \par ends the last
+// paragraphs of one style share a list); \line to U+2028; \tab to a tab; a table's cells to
+// tab-separated text, each row a paragraph; \page and \sect end a paragraph; hidden text (\v)
+// is left out; pictures and objects become one U+FFFC each. A final \par ends the last
 // paragraph and opens no empty one.
 class TRtfReader {
 public:
@@ -54,6 +55,7 @@ private:
         TRtfCharState chars;
         TRtfParaState para;
         int unicodeSkip = 1; // \uc
+        bool hidden = false;  // \v: hidden text, not read
     };
 
     struct TFont {
@@ -127,6 +129,7 @@ private:
     std::string bytes_; // 8-bit text not yet decoded
     QString run_;       // text not yet inserted, all in runChars_
     TRtfCharState runChars_;
+    bool cellPending_ = false;      // a \cell was read; a tab comes before more text of its row
     bool paragraphPending_ = false; // a \par was read; its new paragraph opens with more text
     int paragraph_ = 0;
     QTextList* list_ = nullptr;

@@ -49,4 +49,16 @@ TEST(RtfFixture, LibreOfficeFormattingReadsWithTextAndAttributes) {
     EXPECT_NE(BlockAt(document, 5).textList(), BlockAt(document, 6).textList());
 }
 
+TEST(RtfFixture, LibreOfficePicturesTablesAndFieldsRead) {
+    QTextDocument document;
+    TRichTextFile::Load(document, RICHTEXT_FIXTURES "/objects.rtf");
+    // The picture is one placeholder (LibreOffice writes it twice, once for readers without
+    // pictures); each table row is a paragraph of tab-separated cells; a field shows its result.
+    EXPECT_EQ(TextOf(document), QString::fromUtf8("Before \ufffc after the picture.|A1\tB1|A2\tB2|"
+                                                  "After a page break, a link."));
+    EXPECT_EQ(RunsOf(document).section('|', 3, 3),
+              "After a page break, {f=Liberation Sans 11pt fg=#000000}"
+              "a link{f=Liberation Sans 11pt u fg=#000080}.{f=Liberation Sans 11pt fg=#000000}");
+}
+
 } // namespace

@@ -108,6 +108,9 @@ TEST(RtfReader, Text) {
             {"a{\\pict\\pngblip 0123abcd}b{\\object{\\*\\objdata 01}{\\result x}}c",
              "a\ufffcb\ufffcc"},
             {"a\\bin3 {}}b", "ab"},
+            {"{\\v hidden}shown\\v  hidden\\v0  too\\v\\plain  plain", "shown too plain"},
+            {"\\trowd\\intbl A1\\cell B1\\cell\\row\\trowd\\intbl\\cell B2\\cell\\row end",
+             "A1\tB1|\tB2|end"},
             {"tab\tand ctl\x01 char", "tab\tand ctl char"},
         },
         TextOfRtf);
@@ -156,6 +159,8 @@ TEST(RtfReader, PlainTextWhenNotRtf) {
     EXPECT_EQ(TextOfRtf("caf\xc3\xa9"), u"caf\u00e9");
     EXPECT_EQ(TextOfRtf("caf\xe9 \x80"), u"caf\u00e9 \u20ac");
     EXPECT_EQ(TextOfRtf(" {\\rtf1 leading space}"), " {\\rtf1 leading space}");
+    // Control characters that RTF text cannot carry are dropped from plain text as well.
+    EXPECT_EQ(TextOfRtf("a\x0b\x01\tb\x0c"), "a\tb");
 }
 
 } // namespace
