@@ -64,6 +64,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setObjectName("MainForm");
     setWindowTitle(kApplicationTitle);
     move(174, 107);
+    // Wide enough for the whole toolbar; a window manager may choose otherwise.
+    resize(960, 600);
 
     Editor = new QTextEdit(this);
     Editor->setObjectName("Editor");
