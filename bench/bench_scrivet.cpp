@@ -16,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <memory>
 
 namespace {
 
@@ -59,6 +60,20 @@ const QString& LargeDocumentPath() {
     return path;
 }
 
+// A shown window over the large document, the caret in its middle and on screen.
+std::unique_ptr<TMainForm> FormInLargeDocument() {
+    auto form = std::make_unique<TMainForm>();
+    form->resize(800, 600);
+    form->show();
+    form->OpenDocument(LargeDocumentPath());
+    QTextCursor cursor = form->Editor->textCursor();
+    cursor.setPosition(form->Editor->document()->characterCount() / 2);
+    form->Editor->setTextCursor(cursor);
+    form->Editor->ensureCursorVisible();
+    QApplication::processEvents();
+    return form;
+}
+
 void BM_OpenWithWindowShown(benchmark::State& state) {
     const QString path = LargeDocumentPath();
     TMainForm form;
@@ -76,47 +91,28 @@ BENCHMARK(BM_OpenWithWindowShown)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // One caret move: the editor's own move plus SelectionChange (ruler, toolbar, status bar).
 void BM_CaretMove(benchmark::State& state) {
-    TMainForm form;
-    form.resize(800, 600);
-    form.show();
-    form.OpenDocument(LargeDocumentPath());
-    QApplication::processEvents();
-    QTextCursor cursor = form.Editor->textCursor();
-    cursor.setPosition(form.Editor->document()->characterCount() / 2);
+    auto form = FormInLargeDocument();
+    QTextCursor cursor = form->Editor->textCursor();
     int step = 0;
     for (auto _ : state) {
         cursor.movePosition(++step % 40 < 20 ? QTextCursor::Right : QTextCursor::Left);
-        form.Editor->setTextCursor(cursor);
+        form->Editor->setTextCursor(cursor);
     }
 }
 BENCHMARK(BM_CaretMove)->Unit(benchmark::kMicrosecond);
 
 // The window's part of a caret move alone.
 void BM_SelectionChange(benchmark::State& state) {
-    TMainForm form;
-    form.resize(800, 600);
-    form.show();
-    form.OpenDocument(LargeDocumentPath());
-    QTextCursor cursor = form.Editor->textCursor();
-    cursor.setPosition(form.Editor->document()->characterCount() / 2);
-    form.Editor->setTextCursor(cursor);
-    for (auto _ : state) form.SelectionChange();
+    auto form = FormInLargeDocument();
+    for (auto _ : state) form->SelectionChange();
 }
 BENCHMARK(BM_SelectionChange)->Unit(benchmark::kMicrosecond);
 
 // One typed character in the middle of the document, with the window's handlers and a repaint.
 void BM_TypeCharacter(benchmark::State& state) {
-    TMainForm form;
-    form.resize(800, 600);
-    form.show();
-    form.OpenDocument(LargeDocumentPath());
-    QTextCursor cursor = form.Editor->textCursor();
-    cursor.setPosition(form.Editor->document()->characterCount() / 2);
-    form.Editor->setTextCursor(cursor);
-    form.Editor->ensureCursorVisible();
-    QApplication::processEvents();
+    auto form = FormInLargeDocument();
     for (auto _ : state) {
-        form.Editor->insertPlainText("x");
+        form->Editor->insertPlainText("x");
         QApplication::processEvents();
     }
 }

@@ -13,6 +13,12 @@ void TTextAttributes::Merge(const QTextCharFormat& change) {
     editor_.mergeCurrentCharFormat(change);
 }
 
+void TTextAttributes::SetFlag(void (QTextCharFormat::*setter)(bool), bool on) {
+    QTextCharFormat change;
+    (change.*setter)(on);
+    Merge(change);
+}
+
 QString TTextAttributes::Name() const {
     const QStringList families = Current().fontFamilies().toStringList();
     return families.isEmpty() ? Current().font().family() : families.constFirst();
@@ -50,9 +56,7 @@ bool TTextAttributes::Italic() const {
 }
 
 void TTextAttributes::SetItalic(bool on) {
-    QTextCharFormat change;
-    change.setFontItalic(on);
-    Merge(change);
+    SetFlag(&QTextCharFormat::setFontItalic, on);
 }
 
 bool TTextAttributes::Underline() const {
@@ -60,9 +64,7 @@ bool TTextAttributes::Underline() const {
 }
 
 void TTextAttributes::SetUnderline(bool on) {
-    QTextCharFormat change;
-    change.setFontUnderline(on);
-    Merge(change);
+    SetFlag(&QTextCharFormat::setFontUnderline, on);
 }
 
 void TTextAttributes::Assign(const QFont& font) {

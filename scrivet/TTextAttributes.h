@@ -27,6 +27,7 @@ public:
 private:
     QTextCharFormat Current() const;
     void Merge(const QTextCharFormat& change);
+    void SetFlag(void (QTextCharFormat::*setter)(bool), bool on);
 
     QTextEdit& editor_;
 };
