@@ -104,7 +104,8 @@ BENCHMARK(BM_CaretMove)->Unit(benchmark::kMicrosecond);
 // The window's part of a caret move alone.
 void BM_SelectionChange(benchmark::State& state) {
     auto form = FormInLargeDocument();
-    for (auto _ : state) form->SelectionChange();
+    for (auto _ : state)
+        form->SelectionChange();
 }
 BENCHMARK(BM_SelectionChange)->Unit(benchmark::kMicrosecond);
 

@@ -88,14 +88,16 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     ConnectEditor();
 
     for (TRulerMarker* marker : {Ruler->FirstInd, Ruler->LeftInd, Ruler->RightInd}) {
-        marker->SetHandlers(
-            [this](TRulerMarker& m, int x) { RulerItemMouseDown(m, x); },
-            [this](TRulerMarker& m, int x) { RulerItemMouseMove(m, x); },
-            [this](TRulerMarker& m, int) {
-                if (&m == Ruler->FirstInd) FirstIndMouseUp();
-                else if (&m == Ruler->LeftInd) LeftIndMouseUp();
-                else RightIndMouseUp();
-            });
+        marker->SetHandlers([this](TRulerMarker& m, int x) { RulerItemMouseDown(m, x); },
+                            [this](TRulerMarker& m, int x) { RulerItemMouseMove(m, x); },
+                            [this](TRulerMarker& m, int) {
+                                if (&m == Ruler->FirstInd)
+                                    FirstIndMouseUp();
+                                else if (&m == Ruler->LeftInd)
+                                    LeftIndMouseUp();
+                                else
+                                    RightIndMouseUp();
+                            });
     }
 
     // FormCreate.
@@ -117,8 +119,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() = default;
 
-static QAction* MakeAction(QObject* owner, const char* name, const QString& caption, const QString& hint,
-                    const QKeySequence& shortcut) {
+static QAction* MakeAction(QObject* owner, const char* name, const QString& caption,
+                           const QString& hint, const QKeySequence& shortcut) {
     auto* action = new QAction(caption, owner);
     action->setObjectName(name);
     if (!hint.isEmpty()) SetHint(action, hint);
@@ -127,13 +129,14 @@ static QAction* MakeAction(QObject* owner, const char* name, const QString& capt
 }
 
 void TMainForm::CreateActions() {
-    FileNewCmd = MakeAction(this, "FileNewCmd", "&New", "Create a new file", QKeySequence("Ctrl+N"));
+    FileNewCmd =
+        MakeAction(this, "FileNewCmd", "&New", "Create a new file", QKeySequence("Ctrl+N"));
     FileOpenCmd = MakeAction(this, "FileOpenCmd", "&Open...", "Open an existing file",
                              QKeySequence("Ctrl+O"));
     FileSaveCmd =
         MakeAction(this, "FileSaveCmd", "&Save", "Save current file", QKeySequence("Ctrl+S"));
-    FileSaveAsCmd = MakeAction(this, "FileSaveAsCmd", "Save &As...",
-                               "Save current file under a new name", {});
+    FileSaveAsCmd =
+        MakeAction(this, "FileSaveAsCmd", "Save &As...", "Save current file under a new name", {});
     FilePrintCmd =
         MakeAction(this, "FilePrintCmd", "&Print", "Print current file", QKeySequence("Ctrl+P"));
     FileExitCmd =
@@ -167,7 +170,8 @@ void TMainForm::CreateActions() {
         {EditFontCmd, &TMainForm::SelectFont},
     };
     for (const auto& [action, handler] : handlers) {
-        connect(action, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
+        connect(action, &QAction::triggered, this,
+                Guarded([this, handler] { (this->*handler)(); }));
         addAction(action);
     }
 
@@ -197,7 +201,8 @@ void TMainForm::CreateActions() {
     RightAlign->setData(1);
     AlignGroup = new QActionGroup(this);
     AlignGroup->setExclusive(true);
-    for (QAction* action : {LeftAlign, CenterAlign, RightAlign}) AlignGroup->addAction(action);
+    for (QAction* action : {LeftAlign, CenterAlign, RightAlign})
+        AlignGroup->addAction(action);
     LeftAlign->setChecked(true);
     BulletsButton = toggle("BulletsButton", "Bullets", "Bullets|Enter bullet mode");
 
@@ -303,7 +308,8 @@ void TMainForm::CreateStatusBar() {
 }
 
 void TMainForm::ConnectEditor() {
-    connect(Editor, &QTextEdit::cursorPositionChanged, this, Guarded([this] { SelectionChange(); }));
+    connect(Editor, &QTextEdit::cursorPositionChanged, this,
+            Guarded([this] { SelectionChange(); }));
     connect(Editor, &QTextEdit::currentCharFormatChanged, this,
             Guarded([this] { SelectionChange(); }));
     connect(Editor, &QTextEdit::textChanged, this, Guarded([this] { RichEditChange(); }));
@@ -495,9 +501,9 @@ void TMainForm::SelectionChange() {
                           Ruler->FirstInd->y());
     Ruler->LeftInd->move(static_cast<int>((leftIndent + firstIndent) * kRulerScale) - 4 + kGutter,
                          Ruler->LeftInd->y());
-    Ruler->RightInd->move(
-        Ruler->width() - 6 - static_cast<int>((rightIndent + kGutter) * kRulerScale),
-        Ruler->RightInd->y());
+    Ruler->RightInd->move(Ruler->width() - 6 -
+                              static_cast<int>((rightIndent + kGutter) * kRulerScale),
+                          Ruler->RightInd->y());
 
     TTextAttributes attributes = ActiveTextAttributes();
     BoldButton->setChecked(attributes.Bold());

@@ -71,7 +71,7 @@ static TFileDialogOptions DocumentDialogOptions(const QString& folder) {
     TFileDialogOptions options;
     options.filter = kFileFilter;
     options.folder = folder;
-    options.defaultExt.clear();     // the name is used exactly as typed
+    options.defaultExt.clear();      // the name is used exactly as typed
     options.overwritePrompt = false; // Save As asks itself
     return options;
 }

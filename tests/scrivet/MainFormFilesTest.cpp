@@ -21,7 +21,8 @@ namespace {
 void Drop(TMainForm& form, QWidget* target, const QStringList& paths) {
     QMimeData data;
     QList<QUrl> urls;
-    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    for (const QString& path : paths)
+        urls << QUrl::fromLocalFile(path);
     data.setUrls(urls);
     QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(target, &enter);
@@ -82,19 +83,18 @@ TEST_P(AskingCommandTest, AsksAboutUnsavedChangesAndCancelStopsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainForm, AskingCommandTest,
-    testing::Values(
-        TAskingCommand{"Open",
-                       [](MainFormTest&, TMainForm& form, const QString&) {
-                           QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
-                       }},
-        TAskingCommand{"Exit",
-                       [](MainFormTest&, TMainForm& form, const QString&) {
-                           QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
-                       }},
-        TAskingCommand{"Drop",
-                       [](MainFormTest&, TMainForm& form, const QString& other) {
-                           Drop(form, form.Editor->viewport(), {other});
-                       }}),
+    testing::Values(TAskingCommand{"Open",
+                                   [](MainFormTest&, TMainForm& form, const QString&) {
+                                       QTest::keyClick(&form, Qt::Key_O, Qt::ControlModifier);
+                                   }},
+                    TAskingCommand{"Exit",
+                                   [](MainFormTest&, TMainForm& form, const QString&) {
+                                       QTest::keyClick(&form, Qt::Key_X, Qt::AltModifier);
+                                   }},
+                    TAskingCommand{"Drop",
+                                   [](MainFormTest&, TMainForm& form, const QString& other) {
+                                       Drop(form, form.Editor->viewport(), {other});
+                                   }}),
     [](const testing::TestParamInfo<TAskingCommand>& info) { return info.param.name; });
 
 TEST_F(MainFormTest, YesSavesFirstAndACancelledSaveKeepsTheDocument) {

@@ -99,9 +99,9 @@ TEST_F(MainFormTest, AlignmentButtonsSetTheParagraphsAlignment) {
         QAction* button;
         Qt::Alignment alignment;
     };
-    for (const TCase& c : {TCase{form->CenterAlign, Qt::AlignHCenter},
-                           TCase{form->RightAlign, Qt::AlignRight},
-                           TCase{form->LeftAlign, Qt::AlignLeft}}) {
+    for (const TCase& c :
+         {TCase{form->CenterAlign, Qt::AlignHCenter}, TCase{form->RightAlign, Qt::AlignRight},
+          TCase{form->LeftAlign, Qt::AlignLeft}}) {
         ClickButton(*form, c.button);
         EXPECT_EQ(form->Paragraph().Alignment(), c.alignment);
         EXPECT_EQ(form->Editor->document()->firstBlock().blockFormat().alignment() &
@@ -194,10 +194,9 @@ struct TIndentCase {
 
 TEST_F(MainFormTest, MarkersStandWhereTheIndentsAre) {
     ASSERT_EQ(form->Ruler->width(), 640);
-    for (const TIndentCase& c : {TIndentCase{0, 0, 0, 2, 2, 626},
-                                 TIndentCase{36, 0, 0, 50, 50, 626},
-                                 TIndentCase{36, -18, 0, 50, 26, 626},
-                                 TIndentCase{10, 20, 36, 15, 42, 578}}) {
+    for (const TIndentCase& c :
+         {TIndentCase{0, 0, 0, 2, 2, 626}, TIndentCase{36, 0, 0, 50, 50, 626},
+          TIndentCase{36, -18, 0, 50, 26, 626}, TIndentCase{10, 20, 36, 15, 42, 578}}) {
         TParaAttributes paragraph = form->Paragraph();
         paragraph.SetFirstIndent(c.firstIndent);
         paragraph.SetLeftIndent(c.leftIndent);

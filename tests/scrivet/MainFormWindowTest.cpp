@@ -54,13 +54,14 @@ TEST_F(MainFormTest, CommandsHaveTheirCaptionsHintsAndShortcuts) {
 
 TEST_F(MainFormTest, MenusAndToolbarHoldTheCommandsInOrder) {
     QStringList menus;
-    for (QAction* menu : form->menuBar()->actions()) menus << menu->text();
+    for (QAction* menu : form->menuBar()->actions())
+        menus << menu->text();
     EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&Language", "&Help"}));
     QStringList file;
     for (QAction* item : form->menuBar()->actions()[0]->menu()->actions())
         file << (item->isSeparator() ? "-" : item->text());
-    EXPECT_EQ(file, QStringList({"&New", "&Open...", "&Save", "Save &As...", "-", "&Print", "-",
-                                 "E&xit"}));
+    EXPECT_EQ(file, QStringList(
+                        {"&New", "&Open...", "&Save", "Save &As...", "-", "&Print", "-", "E&xit"}));
     QStringList tools;
     for (QAction* item : form->StandardToolBar->actions())
         tools << (item->isSeparator() ? "-" : item->objectName());
@@ -93,7 +94,8 @@ TEST_F(MainFormTest, AHintTakesTheWholeStatusBar) {
     QStatusTipEvent none("");
     QApplication::sendEvent(form.get(), &none);
     EXPECT_EQ(form->statusBar()->currentMessage(), "");
-    for (QLabel* panel : form->StatusPanels) EXPECT_TRUE(panel->isVisible());
+    for (QLabel* panel : form->StatusPanels)
+        EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(form->StatusPanels[0]->width(), 120);
     EXPECT_EQ(form->StatusPanels[1]->width(), 60);
     EXPECT_EQ(form->StatusPanels[2]->width(), 50);
