@@ -100,6 +100,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
                             });
     }
 
+    connect(Ruler, &TRuler::Resized, this, Guarded([this] { SelectionChange(); }));
+
     // FormCreate.
     ShowDocumentName(kUntitled);
     FillFontList();
@@ -355,10 +357,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    RunCommand([this] {
-        ApplyEditMargins();
-        SelectionChange();
-    });
+    RunCommand([this] { ApplyEditMargins(); });
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {

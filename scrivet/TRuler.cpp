@@ -35,6 +35,7 @@ void TRuler::RulerResize() {
 
 void TRuler::resizeEvent(QResizeEvent*) {
     RulerResize();
+    emit Resized();
 }
 
 void TRuler::paintEvent(QPaintEvent*) {

@@ -26,6 +26,10 @@ public:
     // RulerResize: the line spans the ruler with the same margin at both ends.
     void RulerResize();
 
+signals:
+    // After RulerResize: the right indent marker's place depends on the ruler's width.
+    void Resized();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

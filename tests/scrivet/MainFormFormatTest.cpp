@@ -255,6 +255,17 @@ TEST_F(MainFormTest, LeftAndRightMarkersFollowTheirFormulas) {
     EXPECT_EQ(form->Ruler->RightInd->x(), 578);
 }
 
+TEST_F(MainFormTest, RightMarkerFollowsTheWindowsWidth) {
+    form->Paragraph().SetRightIndent(36);
+    form->SelectionChange();
+    ASSERT_EQ(form->Ruler->RightInd->x(), 640 - 6 - 56);
+    form->resize(800, 400);
+    QTest::qWait(0);
+    ASSERT_EQ(form->Ruler->width(), 800);
+    EXPECT_EQ(form->Ruler->RightInd->x(), 800 - 6 - 56);
+    EXPECT_EQ(form->Ruler->RulerLineWidth(), 800 - 2 * TRuler::kRulerLineLeft);
+}
+
 TEST_F(MainFormTest, RulerShowsATickAtEveryTabStop) {
     EXPECT_EQ(form->Ruler->Caption(), QString("\t|").repeated(100));
     EXPECT_EQ(form->Ruler->Caption().size(), 200);
