@@ -9,9 +9,18 @@ QString Format(const QString& pattern, std::initializer_list<TFormatArg> args) {
         if (c == '%' && next == '%') {
             result += '%';
             ++i;
-        } else if (c == '%' && (next == 's' || next == 'd') && arg != args.end()) {
-            result += (arg++)->Text();
-            ++i;
+            continue;
+        }
+        // "%s", "%d", or with a field width, "%3d": right-aligned in that many characters.
+        qsizetype end = i + 1;
+        int width = 0;
+        while (end < pattern.size() && pattern[end].isDigit())
+            width = width * 10 + pattern[end++].digitValue();
+        const bool placeholder =
+            c == '%' && end < pattern.size() && (pattern[end] == 's' || pattern[end] == 'd');
+        if (placeholder && arg != args.end()) {
+            result += (arg++)->Text().rightJustified(width, ' ');
+            i = end;
         } else {
             result += c;
         }

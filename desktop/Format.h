@@ -27,7 +27,8 @@ private:
 };
 
 // Fills the placeholders of a message template in order: "%s" and "%d" take the next argument,
-// "%%" is a percent sign. A placeholder without an argument stays as it is.
+// "%%" is a percent sign; a width right-aligns the argument in that many characters ("%3d"). A
+// placeholder without an argument stays as it is.
 //   Format("A component named %s already exists", {name})
 //   Format("%s on line %d", {message, line})
 QString Format(const QString& pattern, std::initializer_list<TFormatArg> args);

@@ -22,4 +22,11 @@ TEST(Format, KeepsPlaceholdersWithoutArgumentsAndNonAsciiText) {
               QString::fromUtf8("Cannot open file \"B\u00fcro.txt\". %s"));
 }
 
+TEST(Format, RightAlignsInAFieldWidth) {
+    EXPECT_EQ(Format("Line: %3d   Col: %3d", {3, 1}), "Line:   3   Col:   1");
+    EXPECT_EQ(Format("Line: %3d   Col: %3d", {1234, 12}), "Line: 1234   Col:  12");
+    EXPECT_EQ(Format("[%4s]", {"ab"}), "[  ab]");
+    EXPECT_EQ(Format("%3d", {}), "%3d");
+}
+
 } // namespace

@@ -7,7 +7,6 @@
 #include "TPrompter.h"
 #include "TTabSheet.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -53,7 +52,7 @@ void TLogicForm::FileOpen1Execute() {
 void TLogicForm::ReadDiagram() {
     CreatePageControl(false); // the file says which font it has
     LogicCounter = nullptr;
-    QCoreApplication::processEvents();
+    // Nothing else runs while the file is read: no event may reach a half-read diagram.
     try {
         DiagramFile::Read(FileName, PageControl1, this);
     } catch (const std::exception& e) {
