@@ -13,6 +13,7 @@
 #include "TTabSheet.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPainter>

@@ -8,6 +8,7 @@
 #include "TPanel.h"
 #include "TgcMultiPolyline.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
