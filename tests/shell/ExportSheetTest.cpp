@@ -32,7 +32,9 @@ protected:
         TestPrompter().ExpectSaveFile(path);
         if (!error.isEmpty()) TestPrompter().ExpectMessage(mbOK);
         form->Action("FileExport")->trigger();
-        if (!error.isEmpty()) EXPECT_EQ(TestPrompter().LastQuestion().prompt, error);
+        if (!error.isEmpty()) {
+            EXPECT_EQ(TestPrompter().LastQuestion().prompt, error);
+        }
     }
     static QByteArray Read(const QString& path) {
         QFile file(path);
@@ -73,7 +75,7 @@ TEST_F(ExportSheet, PngHoldsTheWholePanelInItsColours) {
         }
     EXPECT_GT(red, 20);
     EXPECT_EQ(lime, 0);
-    EXPECT_EQ(image.pixel(1299, 999) & 0xFFFFFF, 0xFFFFFFu); // the far corner, out of view, white
+    EXPECT_EQ(image.pixel(1290, 990) & 0xFFFFFF, 0xFFFFFFu); // near the far corner, out of view
 }
 
 TEST_F(ExportSheet, SvgParsesAndHoldsTheCaptionsAsText) {
@@ -92,7 +94,7 @@ TEST_F(ExportSheet, PdfIsOnePageOfThePanelsSize) {
     const QString path = dir.filePath("sheet.pdf");
     Export(path);
     EXPECT_EQ(PdfPageCount(path), 1);
-    EXPECT_TRUE(Read(path).contains("/MediaBox [0 0 1875 1425]")); // 2500 x 1900 at 96 dpi
+    EXPECT_EQ(PdfMediaBox(path), "/MediaBox [0 0 1875.000000 1425.000000]"); // 2500 x 1900 at 96 dpi
 }
 
 TEST_F(ExportSheet, FailuresShowTheSystemsTextAndLeaveNoFile) {

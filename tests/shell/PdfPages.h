@@ -16,3 +16,11 @@ inline int PdfPageCount(const QString& path) {
     for (auto it = page.globalMatch(QString::fromLatin1(bytes)); it.hasNext(); it.next()) ++count;
     return count;
 }
+
+// The first page's "/MediaBox [...]" of a PDF file, or empty text.
+inline QString PdfMediaBox(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QRegularExpression box(R"(/MediaBox\s*\[[^\]]*\])");
+    return box.match(QString::fromLatin1(file.readAll())).captured(0);
+}

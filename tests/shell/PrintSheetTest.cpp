@@ -70,9 +70,7 @@ TEST_F(PrintSheet, EachChosenSheetGetsOneLandscapeLetterPage) {
         QFile::remove(Pdf());
         Print(c.range, c.from, c.to);
         EXPECT_EQ(PdfPageCount(Pdf()), c.pages);
-        QFile file(Pdf());
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(file.readAll().contains("/MediaBox [0 0 792 612]")); // Letter, landscape
+        EXPECT_EQ(PdfMediaBox(Pdf()), "/MediaBox [0 0 792.000000 612.000000]"); // Letter, landscape
     }
 }
 

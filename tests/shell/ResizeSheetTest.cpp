@@ -53,7 +53,9 @@ protected:
         });
         if (!error.isEmpty()) TestPrompter().ExpectMessage(mbOK);
         form->Action("SheetResize")->trigger();
-        if (!error.isEmpty()) EXPECT_EQ(TestPrompter().LastQuestion().prompt, error);
+        if (!error.isEmpty()) {
+            EXPECT_EQ(TestPrompter().LastQuestion().prompt, error);
+        }
     }
     // Types into a size field as a user does: select everything, then type over it.
     static void Type(QLineEdit* field, const QString& text) {
@@ -221,7 +223,7 @@ TEST_F(ResizeSheet, TheNewSizeIsSavedWithTheDiagram) {
     DiagramFile::Write(form->PageControl1, path);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(file.readAll()).remove(QChar(13));
     EXPECT_TRUE(text.contains("object LogicPanel3: TPanel\n        Left = 0\n        Top = 0\n"
                               "        Width = 1650\n        Height = 1275\n"))
         << text.toStdString();

@@ -93,14 +93,18 @@ void TLogicForm::SheetResizeExecute() {
     TPanel* panel = CurrentLogicPanel;
     if (!panel) return;
     const QSize minimum = SheetExtent::Minimum(panel, CurrentMultiPolyline);
-    TResizeDlg dialog(this);
-    dialog.minWidth->setText(QString::number(minimum.width()));
-    dialog.minHeight->setText(QString::number(minimum.height()));
-    dialog.tWidth->setText(QString::number(panel->Width()));
-    dialog.tHeight->setText(QString::number(panel->Height()));
-    if (!Prompter().ExecDialog(dialog)) return;
-    const QSize typed(SheetExtent::FieldValue(dialog.tWidth->text()),
-                      SheetExtent::FieldValue(dialog.tHeight->text()));
+    // Freed before the command returns, like every dialog.
+    const std::unique_ptr<TResizeDlg> dialog = std::make_unique<TResizeDlg>(this);
+    dialog->minWidth->setText(QString::number(minimum.width()));
+    dialog->minHeight->setText(QString::number(minimum.height()));
+    dialog->tWidth->setText(QString::number(panel->Width()));
+    dialog->tHeight->setText(QString::number(panel->Height()));
+    QLineEdit* widthField = dialog->tWidth;
+    QLineEdit* heightField = dialog->tHeight;
+    if (!Prompter().ExecDialog(*dialog)) return;
+    const QString width = widthField->text();
+    const QString height = heightField->text();
+    const QSize typed(SheetExtent::FieldValue(width), SheetExtent::FieldValue(height));
     std::unique_ptr<QPrinter> printer = SheetPrinter::DefaultPrinter();
     const QSize page = SheetPrinter::LandscapePageSize(*printer);
     const QSize size = SheetExtent::Fitted(QSize(panel->Width(), panel->Height()), typed, page);
