@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <array>
 
 namespace {
 
@@ -21,6 +22,19 @@ QLineEdit* MakeField(QWidget* parent, int x, int y) {
     auto* field = new QLineEdit(parent);
     field->setGeometry(x, y, 73, 21);
     return field;
+}
+
+// A group with the labels "Width" and "Height" over a field each.
+QGroupBox* MakeExtentGroup(const QString& caption, QWidget* parent, int top,
+                           std::array<QLabel**, 2> labels, std::array<QLineEdit**, 2> fields) {
+    auto* group = new QGroupBox(caption, parent);
+    group->setGeometry(8, top, 182, 72);
+    const char* captions[2] = {"Width", "Height"};
+    for (int i = 0; i < 2; ++i) {
+        *labels[i] = MakeLabel(captions[i], group, 10 + 88 * i, 20);
+        *fields[i] = MakeField(group, 10 + 88 * i, 38);
+    }
+    return group;
 }
 
 QPushButton* MakeButton(const QString& caption, QWidget* parent, const QRect& bounds) {
@@ -41,23 +55,14 @@ TResizeDlg::TResizeDlg(QWidget* parent) : QDialog(parent) {
     GroupBox1 = new QGroupBox("Size of drawing sheet", this);
     GroupBox1->setGeometry(8, 8, 198, 216);
 
-    GroupBox2 = new QGroupBox("Minimum Extent Required", GroupBox1);
-    GroupBox2->setGeometry(8, 20, 182, 72);
-    Label4 = MakeLabel("Width", GroupBox2, 10, 20);
-    Label5 = MakeLabel("Height", GroupBox2, 98, 20);
-    minWidth = MakeField(GroupBox2, 10, 38);
-    minHeight = MakeField(GroupBox2, 98, 38);
+    GroupBox2 = MakeExtentGroup("Minimum Extent Required", GroupBox1, 20, {&Label4, &Label5},
+                                {&minWidth, &minHeight});
     for (QLineEdit* field : {minWidth, minHeight}) {
         field->setEnabled(false);
         field->setFocusPolicy(Qt::NoFocus);
     }
-
-    GroupBox3 = new QGroupBox("Current/New Extent", GroupBox1);
-    GroupBox3->setGeometry(8, 100, 182, 72);
-    Label2 = MakeLabel("Width", GroupBox3, 10, 20);
-    Label3 = MakeLabel("Height", GroupBox3, 98, 20);
-    tWidth = MakeField(GroupBox3, 10, 38);
-    tHeight = MakeField(GroupBox3, 98, 38);
+    GroupBox3 = MakeExtentGroup("Current/New Extent", GroupBox1, 100, {&Label2, &Label3},
+                                {&tWidth, &tHeight});
     for (QLineEdit* field : {tWidth, tHeight}) field->installEventFilter(this);
 
     btnShrink = MakeButton("Shrink to fit", GroupBox1, QRect(49, 180, 100, 25));
