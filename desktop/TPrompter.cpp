@@ -4,6 +4,7 @@
 #include "TQtPrompter.h"
 
 #include <QGuiApplication>
+#include <QDialog>
 #include <QPrinter>
 
 namespace {
@@ -126,4 +127,10 @@ bool TPrompter::FontDialog(QFont& font) {
 
 bool TPrompter::ColorDialog(QColor& color) {
     return AskValue(TQuestionKind::Color, &TQuestion::color, &TAnswer::color, color);
+}
+
+bool TPrompter::ExecDialog(QDialog& dialog) {
+    TQuestion question = MakeQuestion(TQuestionKind::Dialog, dialog.windowTitle());
+    question.dialog = &dialog;
+    return Ask(question).accepted;
 }

@@ -54,6 +54,8 @@ public:
     // True when the user confirmed; the value then holds the choice.
     bool FontDialog(QFont& font);
     bool ColorDialog(QColor& color);
+    // Shows a dialog of the program's own modally; true when it closed with the OK result.
+    bool ExecDialog(QDialog& dialog);
 
 protected:
     virtual TAnswer Ask(const TQuestion& question) = 0;

@@ -152,6 +152,9 @@ TAnswer TQtPrompter::Ask(const TQuestion& question) {
         QColorDialog dialog(question.color, QApplication::activeWindow());
         return RunDialog(dialog, [&](TAnswer& answer) { answer.color = dialog.selectedColor(); });
     }
+    case TQuestionKind::Dialog:
+        if (!question.dialog) break;
+        return RunDialog(*question.dialog, [](TAnswer&) {});
     }
     return {};
 }

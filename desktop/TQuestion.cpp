@@ -81,6 +81,8 @@ QString KindName(TQuestionKind kind) {
         return "font dialog";
     case TQuestionKind::Color:
         return "colour dialog";
+    case TQuestionKind::Dialog:
+        return "dialog";
     }
     return "question";
 }

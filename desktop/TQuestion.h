@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QPrinter;
 
 // The vocabulary of questions to the user: what a prompter is asked (TQuestion) and what the user
@@ -49,7 +50,8 @@ enum class TQuestionKind {
     SaveFile,
     Print,
     Font,
-    Color
+    Color,
+    Dialog // a dialog of the program's own, shown modally
 };
 
 QString KindName(TQuestionKind kind);
@@ -88,6 +90,7 @@ struct TQuestion {
     TFileDialogOptions file;
     TPrintOptions print;
     QPrinter* printer = nullptr; // print dialog: may be none
+    QDialog* dialog = nullptr;   // a dialog of the program's own
     QFont font;
     QColor color;
 };

@@ -70,6 +70,10 @@ void TScriptedPrompter::ExpectColor(const QColor& color) {
     Expect(TQuestionKind::Color, answer);
 }
 
+void TScriptedPrompter::ExpectDialog(std::function<bool(QDialog&)> act) {
+    answers_.push_back({TQuestionKind::Dialog, Accepted(), std::move(act)});
+}
+
 const TQuestion& TScriptedPrompter::LastQuestion() const {
     static const TQuestion none;
     return questions_.empty() ? none : questions_.back();
@@ -91,8 +95,11 @@ TAnswer TScriptedPrompter::Ask(const TQuestion& question) {
         Fail("Expected a " + KindName(answers_.front().kind) + " but got " + Describe(question));
         return {};
     }
-    const TAnswer answer = answers_.front().answer;
+    TAnswer answer = answers_.front().answer;
+    const std::function<bool(QDialog&)> act = answers_.front().act;
     answers_.pop_front();
+    if (question.kind == TQuestionKind::Dialog && act && question.dialog)
+        answer.accepted = act(*question.dialog);
     if (question.kind == TQuestionKind::Message && answer.accepted &&
         !(question.buttons & answer.button)) {
         Fail(ButtonName(answer.button) + " is not a button of " + Describe(question));

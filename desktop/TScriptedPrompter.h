@@ -38,6 +38,9 @@ public:
     void ExpectPrint(TPrintRange range = prAllPages, int fromPage = 0, int toPage = 0);
     void ExpectFont(const QFont& font);
     void ExpectColor(const QColor& color);
+    // The next question is a dialog of the program's own: act works it (types, clicks) while it
+    // is open, as a user would, and returns whether it closed with the OK result.
+    void ExpectDialog(std::function<bool(QDialog&)> act);
 
     // Every question asked, in order, as the user would have seen it.
     const std::vector<TQuestion>& Questions() const { return questions_; }
@@ -58,6 +61,7 @@ private:
     struct TScriptedAnswer {
         TQuestionKind kind;
         TAnswer answer;
+        std::function<bool(QDialog&)> act;
     };
 
     void Fail(const QString& message);

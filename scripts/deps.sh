@@ -3,6 +3,7 @@
 VELDRIN_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev            # Qt Widgets, PrintSupport, Test, offscreen and xcb platforms
+    qt6-svg-dev             # QSvgGenerator: a sheet exported as SVG
     libgl-dev               # Qt6Gui's CMake package looks for OpenGL headers
     libgtest-dev libgmock-dev
     libbenchmark-dev

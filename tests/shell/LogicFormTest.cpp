@@ -124,7 +124,7 @@ TEST_F(LogicForm, RunModeLeavesOnlyTheModeAndHelpCommands) {
     QStringList enabled;
     for (const QString& name : form->ActionNames())
         if (form->Action(name)->isEnabled()) enabled << name;
-    EXPECT_EQ(enabled.join(","), "FileLogicMode,HelpShow,HelpAbout,HelpInspectObjects");
+    EXPECT_EQ(enabled.join(","), "FileLogicMode,FileExport,HelpShow,HelpAbout,HelpInspectObjects");
 
     // The active-sheet rule still applies on a sheet change in Run mode.
     form->PageControl1->TabWidget()->setCurrentIndex(0);
@@ -167,14 +167,14 @@ TEST_F(LogicForm, ActionsCarryTheirCaptionsHintsAndShortcuts) {
         EXPECT_EQ(a->shortcut().toString(), c.shortcut);
         EXPECT_EQ(a->statusTip(), QString(c.hint).section('|', -1));
     }
-    EXPECT_EQ(form->ActionNames().size(), 28);
+    EXPECT_EQ(form->ActionNames().size(), 29); // the table's, and FileExport
     // The sheet menu's Cut shows Ctrl+X but leaves the key to Exit.
     EXPECT_EQ(form->PopupMenu1->Items(0)->shortcut().toString(), "Ctrl+X");
     EXPECT_EQ(form->PopupMenu1->Items(0)->shortcutContext(), Qt::WidgetShortcut);
     QStringList fileMenu;
     for (QAction* a : form->MainMenu(0)->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(fileMenu.join(","),
-              "&New...,&Open...,&Save,Save &As...,-,&Run,-,&Print...,-,E&xit");
+              "&New...,&Open...,&Save,Save &As...,-,&Run,-,&Print...,E&xport sheet...,-,E&xit");
 }
 
 TEST_F(LogicForm, TitleDragsWithoutSnapAndEditsItsCaptionInBothModes) {

@@ -9,11 +9,14 @@
 #include "TDiagramServices.h"
 #include "TControl.h"
 #include "TPageControl.h"
+#include "SheetExport.h"
+#include "TPanel.h"
 #include "TPopupMenu.h"
 #include "TPropertyPath.h"
 #include "TPropertyText.h"
 #include "TPropertyValues.h"
 #include "TSignalNode.h"
+#include "TTabSheet.h"
 #include "TVcdWriter.h"
 
 #include <QApplication>
@@ -24,7 +27,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: veldrin-run [--trace] [--vcd FILE] DIAGRAM [SCRIPT]\n"
+    "Usage: veldrin-run [--trace] [--vcd FILE] [--export SHEET FILE] DIAGRAM [SCRIPT]\n"
     "\n"
     "Loads DIAGRAM as the editor's Open does (a name ending in exactly \".txt\" is text, anything\n"
     "else binary), switches it to Run mode and runs SCRIPT (a file, or standard input when it is\n"
@@ -44,6 +47,9 @@ const char kUsage[] =
     "Options:\n"
     "  --trace     print every change of an output as t=MS NAME 0->1\n"
     "  --vcd FILE  write the outputs over the run as a Value Change Dump (1 ms timescale)\n"
+    "  --export SHEET FILE\n"
+    "              after the script, write a picture of SHEET (its caption or 1-based\n"
+    "              position) as it then shows: PDF, SVG or PNG by FILE's extension\n"
     "  --help      show this text\n"
     "\n"
     "Exit status: 0 when every expectation held, 1 when one failed, 2 when the diagram or the\n"
@@ -112,6 +118,22 @@ void TScriptRunner::EnableVcd() {
         if (auto* node = dynamic_cast<TSignalNode*>(c)) nodes.emplace_back(c->Name(), node->Output());
     std::sort(nodes.begin(), nodes.end());
     for (const auto& [name, value] : nodes) vcd_->AddSignal(name, value);
+}
+
+bool TScriptRunner::ExportSheet(const QString& sheet, const QString& path) {
+    TTabSheet* found = root_ ? SheetExport::FindSheet(root_, sheet) : nullptr;
+    TPanel* panel = SheetExport::SheetPanel(found);
+    if (!panel) {
+        err_ << "veldrin-run: no sheet " << sheet << Qt::endl;
+        return false;
+    }
+    try {
+        SheetExport::Export(panel, path);
+    } catch (const std::exception& e) {
+        err_ << e.what() << Qt::endl;
+        return false;
+    }
+    return true;
 }
 
 QString TScriptRunner::VcdText() const { return vcd_ ? vcd_->Text(clock_.Now()) : QString(); }
@@ -281,7 +303,7 @@ int TScriptRunner::Main(int argc, char** argv) {
     QTextStream out(stdout), err(stderr);
     QStringList args = QApplication::arguments().mid(1);
     bool trace = false;
-    QString vcdPath, diagram, script;
+    QString vcdPath, diagram, script, exportSheet, exportPath;
     while (!args.isEmpty()) {
         const QString a = args.takeFirst();
         if (a == "--help" || a == "-h") {
@@ -290,6 +312,10 @@ int TScriptRunner::Main(int argc, char** argv) {
         }
         if (a == "--trace") trace = true;
         else if (a == "--vcd" && !args.isEmpty()) vcdPath = args.takeFirst();
+        else if (a == "--export" && args.size() >= 2) {
+            exportSheet = args.takeFirst();
+            exportPath = args.takeFirst();
+        }
         else if (a.startsWith("--")) {
             err << "veldrin-run: unknown option " << a << "\n" << kUsage;
             return 2;
@@ -332,6 +358,7 @@ int TScriptRunner::Main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!exportPath.isEmpty() && !runner.ExportSheet(exportSheet, exportPath)) return 2;
     if (!ran) return 2;
     return runner.Failed() > 0 ? 1 : 0;
 }

@@ -34,6 +34,9 @@ public:
     void SetTrace(bool on) { trace_ = on; }
     void EnableVcd();
     QString VcdText() const;
+    // Writes a picture of a sheet (caption or 1-based position) as it shows now; false (with the
+    // message on err) when there is no such sheet or the file cannot be written.
+    bool ExportSheet(const QString& sheet, const QString& path);
 
     int Passed() const { return passed_; }
     int Failed() const { return failed_; }

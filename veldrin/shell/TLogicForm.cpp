@@ -129,7 +129,10 @@ void TLogicForm::CreateActions() {
     AddAction("FileLogicMode", "File", "&Run", "Hint dynamically set", QKeySequence("Ctrl+R"), P::Run,
               &F::FileLogicModeExecute);
     AddAction("FilePrint", "File", "&Print sheet", "Print current sheet to extents of printer page.",
-              none, P::Print, nullptr);
+              none, P::Print, &F::FilePrintExecute);
+    AddAction("FileExport", "File", "E&xport sheet...",
+              "Export sheet|Export current sheet as a PDF, SVG or PNG picture", none, P::None,
+              &F::FileExportExecute);
     AddAction("FileExit1", "File", "E&xit", "Exit|Exit application", QKeySequence("Ctrl+X"),
               P::None, &F::FileExit1Execute);
     AddAction("LogicAddInput", "Logic", "Add maintained &INPUT switch", "Add a maintained input SWITCH",
@@ -155,7 +158,7 @@ void TLogicForm::CreateActions() {
               QKeySequence("Ctrl+N"), P::NewSheet, &F::SheetNewExecute);
     AddAction("SheetRename", "Sheet", "&Rename sheet", "Rename current sheet", none, P::None, &F::SheetRenameExecute);
     AddAction("SheetResize", "Sheet", "&Resize sheet", "Resize (shrink or enlarge) current sheet", none,
-              P::Resize, nullptr);
+              P::Resize, &F::SheetResizeExecute);
     AddAction("SheetDelete", "Sheet", "&Delete sheet", "Delete current sheet", none, P::DeleteSheet, &F::SheetDeleteExecute);
     AddAction("SheetEditCaption", "Sheet", "&Edit main caption", "Edit KDG Main Caption", none, P::Text,
               &F::SheetEditCaptionExecute);
@@ -196,6 +199,7 @@ void TLogicForm::CreateMenus() {
     item(file, "FileLogicMode");
     file->addSeparator();
     item(file, "FilePrint", "&Print...");
+    item(file, "FileExport");
     file->addSeparator();
     item(file, "FileExit1");
 

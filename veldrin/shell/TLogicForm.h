@@ -111,6 +111,11 @@ public:
     void RecoverAfterFailedOpen();
     void RestoreTitle();
 
+    // Printing, resizing and exporting sheets.
+    void FilePrintExecute();
+    void SheetResizeExecute();
+    void FileExportExecute();
+
     // Replaces the page control by a new, empty one named "PageControl1", with a font of its own
     // or the window's.
     void CreatePageControl(bool ownFont);
@@ -140,6 +145,8 @@ private:
                          const std::function<void(TControl*)>& setUp = {});
     TLogicLine* AddLogicLine();
     void LayoutPageControl();
+    // Makes the sheet at index active, as a click on its tab does.
+    void ShowSheet(int index);
 
     // Names new objects while the diagram has no title: past every number in use.
     int fallbackCount_ = 0;
