@@ -17,7 +17,7 @@ TAnswer AcceptedText(const QString& text) {
 } // namespace
 
 void TScriptedPrompter::Expect(TQuestionKind kind, const TAnswer& answer) {
-    answers_.push_back({kind, answer});
+    answers_.push_back({kind, answer, {}});
 }
 
 void TScriptedPrompter::ExpectCancel(TQuestionKind kind) {
