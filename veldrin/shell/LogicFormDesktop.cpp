@@ -7,6 +7,7 @@
 #include "DiagramChanges.h"
 #include "TLogicForm.h"
 #include "TPageControl.h"
+#include "THelpText.h"
 #include "TPrompter.h"
 
 #include <QAction>
@@ -23,11 +24,12 @@ const char kCaption[] = "Veldrin Executive";
 // How often a changed diagram is kept while it stays changed.
 constexpr int kKeepInterval = 60 * 1000;
 
-// Tells the window after every click, double click, key and drop anywhere in the program: the
-// moments a design edit (a drag, a context menu command, a value editor) has just ended.
+// Tells the window after every click, double click, key and drop on a widget anywhere in the
+// program: the moments a design edit (a drag, a context menu command, a value editor, the
+// inspector) has just ended.
 class TEditWatcher : public QObject {
 public:
-    TEditWatcher(std::function<void()> edited, QObject* parent)
+    TEditWatcher(std::function<void(QWidget*)> edited, QObject* parent)
         : QObject(parent), edited_(std::move(edited)) {}
 
 protected:
@@ -37,7 +39,7 @@ protected:
         case QEvent::MouseButtonDblClick:
         case QEvent::KeyRelease:
         case QEvent::Drop:
-            edited_();
+            if (watched->isWidgetType()) edited_(static_cast<QWidget*>(watched));
             break;
         default:
             break;
@@ -46,7 +48,7 @@ protected:
     }
 
 private:
-    std::function<void()> edited_;
+    std::function<void(QWidget*)> edited_;
 };
 
 } // namespace
@@ -77,8 +79,10 @@ void TLogicForm::CreateDesktopSession() {
     connect(keepTimer_, &QTimer::timeout, this, Guarded([this] { KeepUnsavedDiagram(); }));
     // Every placement and sheet command, and whatever the mouse and keys do in Design mode, may
     // have changed the diagram: the window looks once the event has been handled.
-    const auto scheduleCheck = [this] {
-        if (LogicMode == lmDesign && !checkTimer_->isActive()) checkTimer_->start();
+    // Typing in the help window is no design edit: it is left out.
+    const auto scheduleCheck = [this](QWidget* widget) {
+        if (LogicMode == lmDesign && !checkTimer_->isActive() && widget->window() != HelpText)
+            checkTimer_->start();
     };
     qApp->installEventFilter(new TEditWatcher(scheduleCheck, this));
     for (const QString& name : ActionNames()) {
