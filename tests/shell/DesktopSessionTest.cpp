@@ -2,8 +2,8 @@
 // files, the window's place, the changed mark and the unsaved diagrams kept for the next start.
 // The test main enables QStandardPaths' test mode and gives QSettings a folder of the run's own;
 // every test here starts with empty settings and no kept diagrams.
-#include "CommandLine.h"
 #include "DesktopSession.h"
+#include "CommandLine.h"
 #include "DiagramClasses.h"
 #include "TAboutBox.h"
 #include "TLogicForm.h"
@@ -17,15 +17,15 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QSvgRenderer>
-#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -104,8 +104,10 @@ QProcess* RunVeldrin(const QStringList& arguments, bool withDisplay) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
-    if (withDisplay) env.insert("QT_QPA_PLATFORM", "offscreen");
-    else env.remove("QT_QPA_PLATFORM");
+    if (withDisplay)
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    else
+        env.remove("QT_QPA_PLATFORM");
     process->setProcessEnvironment(env);
     process->start(QString(VELDRIN_BIN_DIR) + "/veldrin", arguments);
     process->waitForFinished(60000);
@@ -129,7 +131,29 @@ TEST(CommandLine, HelpAndVersionAnswerInTheTerminal) {
     // Qt's own options stay Qt's: "-reverse" is not read as -r -e -v ...
     std::unique_ptr<QProcess> bogus(RunVeldrin({"-reverse", "--bogus"}, true));
     EXPECT_EQ(bogus->exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(bogus->readAllStandardError()).contains("Unknown option 'bogus'."));
+    EXPECT_TRUE(
+        QString::fromUtf8(bogus->readAllStandardError()).contains("Unknown option 'bogus'."));
+}
+
+// The program itself: "veldrin FILE" opens the file once the window is up (and makes it recent),
+// in settings and data folders of the test's own.
+TEST(CommandLine, TheProgramOpensTheFileItIsGiven) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString pump = home.filePath("pump.txt");
+    ASSERT_TRUE(QFile::copy(kExamples + "/pump.txt", pump));
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("VELDRIN_QUIT_WHEN_SHOWN", "1");
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    process.setProcessEnvironment(env);
+    process.start(QString(VELDRIN_BIN_DIR) + "/veldrin", {pump});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    QSettings settings(home.filePath("config/Veldrin/Veldrin Exec.conf"), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("RecentFiles").toStringList(), QStringList{pump});
 }
 
 // veldrin FILE opens the file as File > Open does.
@@ -164,7 +188,8 @@ TEST_F(DesktopSessionTest, ABadFileGivesTheOpenErrorAndAFreshDiagram) {
         form->OpenFile(Path(name));
         const TQuestion& byName = TestPrompter().LastQuestion();
         EXPECT_EQ(byName.prompt, byOpen.prompt);
-        EXPECT_TRUE(byName.prompt.startsWith("Error reading logic file: ")) << byName.prompt.toStdString();
+        EXPECT_TRUE(byName.prompt.startsWith("Error reading logic file: "))
+            << byName.prompt.toStdString();
         EXPECT_EQ(byName.type, mtError);
         EXPECT_EQ(byName.buttons, TMsgDlgButtons(mbAbort));
         EXPECT_EQ(form->FileName, "Untitled.txt");
@@ -181,7 +206,8 @@ TEST_F(DesktopSessionTest, ABadFileGivesTheOpenErrorAndAFreshDiagram) {
 TEST(RecentFileList, NewestFirstOnceAndAtMostEight) {
     using namespace DesktopSession;
     QStringList list;
-    for (int i = 1; i <= 10; ++i) list = WithRecentFile(list, QString("/d/%1.txt").arg(i));
+    for (int i = 1; i <= 10; ++i)
+        list = WithRecentFile(list, QString("/d/%1.txt").arg(i));
     EXPECT_EQ(list, (QStringList{"/d/10.txt", "/d/9.txt", "/d/8.txt", "/d/7.txt", "/d/6.txt",
                                  "/d/5.txt", "/d/4.txt", "/d/3.txt"}));
     list = WithRecentFile(list, "/d/6.txt");
@@ -202,19 +228,23 @@ TEST_F(DesktopSessionTest, OpenedAndSavedFilesAreRecentNewestFirstAtMostEight) {
     TestPrompter().ExpectSaveFile(Path("saved.txt"));
     form->Action("FileSaveAs1")->trigger();
     form->OpenFile(opened[5]);
-    EXPECT_EQ(form->RecentFiles().mid(0, 3), (QStringList{opened[5], Path("saved.txt"), opened[0]}));
+    EXPECT_EQ(form->RecentFiles().mid(0, 3),
+              (QStringList{opened[5], Path("saved.txt"), opened[0]}));
     EXPECT_EQ(form->RecentFiles().size(), 8);
 
     // The submenu of File, before Exit, shows them in that order.
     QStringList fileMenu;
-    for (QAction* a : form->MainMenu(0)->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(fileMenu.join(","), "&New...,&Open...,&Save,Save &As...,-,&Run,-,&Print...,"
-                                  "E&xport sheet...,-,Recent &files,Reco&ver unsaved diagram,-,E&xit");
+    for (QAction* a : form->MainMenu(0)->actions())
+        fileMenu << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(fileMenu.join(","),
+              "&New...,&Open...,&Save,Save &As...,-,&Run,-,&Print...,"
+              "E&xport sheet...,-,Recent &files,Reco&ver unsaved diagram,-,E&xit");
     const QList<QAction*> items = form->RecentFilesMenu()->actions();
     ASSERT_EQ(items.size(), 8);
     EXPECT_EQ(items[0]->text(), "&1 " + opened[5]);
     EXPECT_EQ(items[1]->text(), "&2 " + Path("saved.txt"));
-    for (QAction* a : items) EXPECT_TRUE(a->isVisible());
+    for (QAction* a : items)
+        EXPECT_TRUE(a->isVisible());
 
     // Kept for the next start.
     const QStringList recent = form->RecentFiles();
@@ -235,7 +265,8 @@ TEST_F(DesktopSessionTest, AVanishedFileIsDroppedWithAMessage) {
     QAction* item = form->RecentFilesMenu()->actions()[1];
     ASSERT_EQ(item->data().toString(), a);
     item->trigger();
-    EXPECT_EQ(form->StatusPanelText(0), "\"a.txt\" no longer exists: it was taken off the recent files.");
+    EXPECT_EQ(form->StatusPanelText(0),
+              "\"a.txt\" no longer exists: it was taken off the recent files.");
     EXPECT_EQ(form->RecentFiles(), QStringList{b});
     EXPECT_EQ(form->FileName, b); // the diagram shown stays
     EXPECT_FALSE(form->RecentFilesMenu()->actions()[1]->isVisible());
@@ -342,7 +373,8 @@ TEST_F(DesktopSessionTest, AChangedDiagramIsKeptOnExitAndRecoveredUnderItsNameAs
     EXPECT_EQ(DesktopSession::RecoveredFileName(Kept().first()), pump);
 
     form = NewForm();
-    EXPECT_EQ(form->StatusPanelText(0), "Unsaved work was kept: File > Recover unsaved diagram opens it.");
+    EXPECT_EQ(form->StatusPanelText(0),
+              "Unsaved work was kept: File > Recover unsaved diagram opens it.");
     EXPECT_TRUE(form->Action("FileRecover")->isEnabled());
     const QString earlier = Kept().first();
     form->Action("FileRecover")->trigger();
@@ -389,7 +421,8 @@ TEST_F(DesktopSessionTest, AChangedDiagramIsKeptEveryMinuteWhileChanged) {
 TEST_F(DesktopSessionTest, OpenKeepsTheChangedDiagramItReplaces) {
     AddAnd();
     form->OpenFile(CopyOfExample("pump.txt"));
-    EXPECT_EQ(form->StatusPanelText(0), "The changed diagram was kept: File > Recover unsaved diagram opens it.");
+    EXPECT_EQ(form->StatusPanelText(0),
+              "The changed diagram was kept: File > Recover unsaved diagram opens it.");
     ASSERT_EQ(Kept().size(), 1);
     EXPECT_TRUE(form->Action("FileRecover")->isEnabled());
     form->Action("FileRecover")->trigger();
@@ -406,12 +439,14 @@ TEST_F(DesktopSessionTest, AFailureToKeepIsReported) {
     blocker.close();
     AddAnd();
     EXPECT_FALSE(form->KeepUnsavedDiagram());
-    EXPECT_TRUE(form->StatusPanelText(0).startsWith("Unsaved work could not be kept: Cannot create folder"))
+    EXPECT_TRUE(
+        form->StatusPanelText(0).startsWith("Unsaved work could not be kept: Cannot create folder"))
         << form->StatusPanelText(0).toStdString();
     // At exit the status bar goes with the window: the failure shows in an error box.
     TestPrompter().ExpectMessage(mbOK);
     Exit();
-    EXPECT_TRUE(TestPrompter().LastQuestion().prompt.startsWith("Unsaved work could not be kept: "));
+    EXPECT_TRUE(
+        TestPrompter().LastQuestion().prompt.startsWith("Unsaved work could not be kept: "));
     EXPECT_EQ(TestPrompter().LastQuestion().type, mtError);
     QFile::remove(DesktopSession::RecoveryFolder());
 }
@@ -431,13 +466,16 @@ TEST(DesktopIcon, SvgAndPngMatchTheAboutBoxPicture) {
     painter.end();
     const QImage png = QImage(folder + "veldrin.png").convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(png.size(), QSize(64, 64));
-    const QImage about = TAboutBox::ProgramPicture(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage about =
+        TAboutBox::ProgramPicture(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
     struct Spot {
         QPoint at;
         QColor colour;
     };
-    const Spot spots[] = {{{10, 22}, QColor(0, 255, 0)}, {{10, 41}, QColor(255, 0, 0)},
-                          {{55, 32}, QColor(255, 0, 0)}, {{25, 15}, QColor(255, 255, 255)},
+    const Spot spots[] = {{{10, 22}, QColor(0, 255, 0)},
+                          {{10, 41}, QColor(255, 0, 0)},
+                          {{55, 32}, QColor(255, 0, 0)},
+                          {{25, 15}, QColor(255, 255, 255)},
                           {{2, 2}, QColor(0, 0, 0, 0)}};
     for (const Spot& s : spots) {
         SCOPED_TRACE(QString("%1,%2").arg(s.at.x()).arg(s.at.y()).toStdString());

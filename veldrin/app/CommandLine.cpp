@@ -15,8 +15,8 @@ void SetUp(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("FILE", "The diagram to open (a .txt diagram file, or a binary one).",
-                                 "[FILE]");
+    parser.addPositionalArgument(
+        "FILE", "The diagram to open (a .txt diagram file, or a binary one).", "[FILE]");
 }
 
 } // namespace

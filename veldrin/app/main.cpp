@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     logicForm.show();
     // A file named on the command line opens as File > Open opens it, once the window is up.
     if (!file.isEmpty())
-        QTimer::singleShot(0, &logicForm, Guarded([&logicForm, file] { logicForm.OpenFile(file); }));
+        QTimer::singleShot(0, &logicForm,
+                           Guarded([&logicForm, file] { logicForm.OpenFile(file); }));
     // For start-up timing from outside: leave as soon as the window has been shown.
     if (qEnvironmentVariableIsSet("VELDRIN_QUIT_WHEN_SHOWN"))
         QTimer::singleShot(0, &app, [&] { QApplication::quit(); });

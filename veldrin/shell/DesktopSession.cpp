@@ -49,11 +49,17 @@ QStringList RecentFiles() {
     return list.mid(0, kRecentFileCount);
 }
 
-void SetRecentFiles(const QStringList& list) { QSettings().setValue(kRecentFilesKey, list); }
+void SetRecentFiles(const QStringList& list) {
+    QSettings().setValue(kRecentFilesKey, list);
+}
 
-QByteArray WindowGeometry() { return QSettings().value(kGeometryKey).toByteArray(); }
+QByteArray WindowGeometry() {
+    return QSettings().value(kGeometryKey).toByteArray();
+}
 
-void SetWindowGeometry(const QByteArray& geometry) { QSettings().setValue(kGeometryKey, geometry); }
+void SetWindowGeometry(const QByteArray& geometry) {
+    QSettings().setValue(kGeometryKey, geometry);
+}
 
 QString RecoveryFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);

@@ -16,7 +16,8 @@ void Drop(TStreamObject& object, std::initializer_list<std::string_view> names) 
     auto& props = object.Properties;
     props.erase(std::remove_if(props.begin(), props.end(),
                                [&](const TStreamProperty& p) {
-                                   return std::find(names.begin(), names.end(), p.Name) != names.end();
+                                   return std::find(names.begin(), names.end(), p.Name) !=
+                                          names.end();
                                }),
                 props.end());
 }
@@ -25,7 +26,8 @@ void Drop(TStreamObject& object, std::initializer_list<std::string_view> names) 
 void DropViewState(TStreamObject& root) {
     Drop(root, {"Left", "Top", "Width", "Height", "ActivePage"});
     std::vector<TStreamObject*> pending;
-    for (TStreamObject& child : root.Children) pending.push_back(&child);
+    for (TStreamObject& child : root.Children)
+        pending.push_back(&child);
     while (!pending.empty()) {
         TStreamObject* object = pending.back();
         pending.pop_back();
@@ -36,7 +38,8 @@ void DropViewState(TStreamObject& root) {
             Drop(*object, {"Left", "Top"});
         else if (object->ClassName == "TLogicInput")
             Drop(*object, {"LogicState"});
-        for (TStreamObject& child : object->Children) pending.push_back(&child);
+        for (TStreamObject& child : object->Children)
+            pending.push_back(&child);
     }
 }
 

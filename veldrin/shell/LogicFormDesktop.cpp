@@ -5,9 +5,9 @@
 #include "CommandRunner.h"
 #include "DesktopSession.h"
 #include "DiagramChanges.h"
+#include "THelpText.h"
 #include "TLogicForm.h"
 #include "TPageControl.h"
-#include "THelpText.h"
 #include "TPrompter.h"
 
 #include <QAction>
@@ -88,7 +88,8 @@ void TLogicForm::CreateDesktopSession() {
     for (const QString& name : ActionNames()) {
         const QString category = Action(name)->property("veldrinCategory").toString();
         if (category == "Logic" || category == "Sheet")
-            connect(Action(name), &QAction::triggered, checkTimer_, [this] { checkTimer_->start(); });
+            connect(Action(name), &QAction::triggered, checkTimer_,
+                    [this] { checkTimer_->start(); });
     }
 
     const QByteArray geometry = DesktopSession::WindowGeometry();
@@ -104,7 +105,8 @@ void TLogicForm::StartDesktopSession() {
         SetStatusPanelText(0, "Unsaved work was kept: File > Recover unsaved diagram opens it.");
     else if (kept > 1)
         SetStatusPanelText(0, QString("Unsaved work was kept (%1 diagrams): File > Recover unsaved "
-                                      "diagram opens the newest.").arg(kept));
+                                      "diagram opens the newest.")
+                                  .arg(kept));
     UpdateDesktopActions();
 }
 
@@ -158,7 +160,9 @@ void TLogicForm::OpenRecentFile(const QString& path) {
     OpenFile(path);
 }
 
-QStringList TLogicForm::RecentFiles() const { return DesktopSession::RecentFiles(); }
+QStringList TLogicForm::RecentFiles() const {
+    return DesktopSession::RecentFiles();
+}
 
 void TLogicForm::AddRecentFile(const QString& path) {
     DesktopSession::SetRecentFiles(DesktopSession::WithRecentFile(RecentFiles(), path));
@@ -183,7 +187,8 @@ void TLogicForm::UpdateDesktopActions() {
     if (!recentFilesMenu_) return;
     const bool design = LogicMode == lmDesign;
     recentFilesMenu_->menuAction()->setEnabled(design && !RecentFiles().isEmpty());
-    Action("FileRecover")->setEnabled(design && !DesktopSession::KeptDiagrams(recoveryPath_).isEmpty());
+    Action("FileRecover")
+        ->setEnabled(design && !DesktopSession::KeptDiagrams(recoveryPath_).isEmpty());
 }
 
 void TLogicForm::CheckModified() {
@@ -214,7 +219,8 @@ bool TLogicForm::KeepUnsavedDiagram() {
         return true; // kept as it stands
     if (recoveryPath_.isEmpty()) recoveryPath_ = DesktopSession::NewRecoveryPath();
     try {
-        DesktopSession::WriteRecovery(recoveryPath_, DiagramChanges::DiagramText(PageControl1), FileName);
+        DesktopSession::WriteRecovery(recoveryPath_, DiagramChanges::DiagramText(PageControl1),
+                                      FileName);
     } catch (const std::exception& e) {
         SetStatusPanelText(0, "Unsaved work could not be kept: " + QString::fromUtf8(e.what()));
         return false;
