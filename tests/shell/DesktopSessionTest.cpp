@@ -68,7 +68,14 @@ protected:
         EXPECT_TRUE(QFile::copy(kExamples + "/" + example, Path(name)));
         return Path(name);
     }
-    static QStringList Kept() { return DesktopSession::KeptDiagrams(); }
+    // The kept diagrams on disk, this session's own included.
+    static QStringList Kept() {
+        QStringList kept;
+        for (const QFileInfo& info : QDir(DesktopSession::RecoveryFolder())
+                                         .entryInfoList({"*.txt"}, QDir::Files, QDir::Name))
+            kept << info.absoluteFilePath();
+        return kept;
+    }
     // Lets the window look at the diagram, as it does once an event has been handled.
     static void Settle() { QCoreApplication::processEvents(); }
     void AddAnd() {
@@ -429,6 +436,19 @@ TEST_F(DesktopSessionTest, OpenKeepsTheChangedDiagramItReplaces) {
     EXPECT_EQ(form->FileName, "Untitled.txt");
     EXPECT_NE(form->PageControl1->FindComponent("LogicMultiAnd5"), nullptr);
     EXPECT_TRUE(form->Modified());
+}
+
+// Two Veldrins at once: the kept diagram of the one still running is not offered by the other;
+// once that one has ended without its copy being taken away, it is.
+TEST_F(DesktopSessionTest, ARunningSessionsKeptDiagramIsNotOffered) {
+    AddAnd();
+    ASSERT_TRUE(form->KeepUnsavedDiagram());
+    ASSERT_EQ(Kept().size(), 1);
+    EXPECT_TRUE(DesktopSession::KeptDiagrams().isEmpty());
+    form.reset(); // ends without its Close: its copy stays, its lock goes
+    EXPECT_EQ(DesktopSession::KeptDiagrams(), Kept());
+    form = NewForm();
+    EXPECT_TRUE(form->Action("FileRecover")->isEnabled());
 }
 
 TEST_F(DesktopSessionTest, AFailureToKeepIsReported) {

@@ -22,6 +22,13 @@ QString NamePath(const QString& path) {
     return name + ".name";
 }
 
+// "<session>.lock" beside "<session>.txt" while its session runs.
+QString LockPath(const QString& path) {
+    QString name = path;
+    name.chop(4);
+    return name + ".lock";
+}
+
 bool SameFile(const QString& a, const QString& b) {
     return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
@@ -72,13 +79,27 @@ QString NewRecoveryPath() {
     return QDir(RecoveryFolder()).filePath(session + ".txt");
 }
 
+std::unique_ptr<QLockFile> LockRecovery(const QString& path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    auto lock = std::make_unique<QLockFile>(LockPath(path));
+    lock->setStaleLockTime(0);
+    lock->tryLock(0);
+    return lock;
+}
+
 QStringList KeptDiagrams(const QString& except) {
     const QString folder = RecoveryFolder();
     if (folder.isEmpty()) return {};
     QStringList kept;
     for (const QFileInfo& info : QDir(folder).entryInfoList({"*.txt"}, QDir::Files, QDir::Name))
-        if (except.isEmpty() || info.absoluteFilePath() != QFileInfo(except).absoluteFilePath())
-            kept << info.absoluteFilePath();
+        if (except.isEmpty() || info.absoluteFilePath() != QFileInfo(except).absoluteFilePath()) {
+            // A lock another running session holds; one left by a program that ended is stale
+            // and taken away.
+            // Stale only when its program has ended, however old it is.
+            QLockFile lock(LockPath(info.absoluteFilePath()));
+            lock.setStaleLockTime(0);
+            if (lock.tryLock(0)) kept << info.absoluteFilePath();
+        }
     return kept;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 // What the diagram window keeps between sessions: the recent files and the window's place in the
 // user's settings (QSettings), the unsaved diagram in the user's data folder
@@ -31,7 +33,10 @@ void SetWindowGeometry(const QByteArray& geometry);
 QString RecoveryFolder();
 // A new path for this session's kept diagram: the time and the process make it unique.
 QString NewRecoveryPath();
-// The kept diagrams, oldest first, without except (this session's own).
+// Marks path as the kept diagram of a running session, for as long as the lock lives, so that
+// another Veldrin running at the same time does not offer it as kept work.
+std::unique_ptr<QLockFile> LockRecovery(const QString& path);
+// The kept diagrams, oldest first, without except and without those of running sessions.
 QStringList KeptDiagrams(const QString& except = {});
 // Writes the diagram text to path and its name beside it, each whole or not at all (QSaveFile).
 // Raises "Cannot create file "%s". %s" or "Cannot create folder "%s"" on failure.

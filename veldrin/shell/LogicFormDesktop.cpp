@@ -126,7 +126,9 @@ bool TLogicForm::SetAsideChangedDiagram() {
     // Open never asks (Part 1.3): a changed diagram it replaces stays kept for Recover.
     CheckModified();
     if (!modified_ || !KeepUnsavedDiagram()) return false;
+    // No longer this session's: offered by Recover like the work of an earlier session.
     recoveryPath_.clear();
+    recoveryLock_.reset();
     keptDigest_ = 0;
     return true;
 }
@@ -217,7 +219,10 @@ bool TLogicForm::KeepUnsavedDiagram() {
     const std::size_t digest = currentDigest_;
     if (!recoveryPath_.isEmpty() && digest == keptDigest_ && QFileInfo(recoveryPath_).isFile())
         return true; // kept as it stands
-    if (recoveryPath_.isEmpty()) recoveryPath_ = DesktopSession::NewRecoveryPath();
+    if (recoveryPath_.isEmpty()) {
+        recoveryPath_ = DesktopSession::NewRecoveryPath();
+        recoveryLock_ = DesktopSession::LockRecovery(recoveryPath_);
+    }
     try {
         DesktopSession::WriteRecovery(recoveryPath_, DiagramChanges::DiagramText(PageControl1),
                                       FileName);
@@ -231,6 +236,8 @@ bool TLogicForm::KeepUnsavedDiagram() {
 
 void TLogicForm::ForgetOwnRecovery() {
     if (!recoveryPath_.isEmpty()) DesktopSession::RemoveRecovery(recoveryPath_);
+    recoveryPath_.clear();
+    recoveryLock_.reset();
     keptDigest_ = 0;
     UpdateDesktopActions();
 }

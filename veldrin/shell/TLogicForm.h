@@ -5,10 +5,12 @@
 #include "TDiagramServices.h"
 
 #include <QHash>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPointer>
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "TLogicTitle.h"
@@ -187,6 +189,7 @@ private:
     std::size_t savedDigest_ = 0;
     std::size_t keptDigest_ = 0;
     QString recoveryPath_;
+    std::unique_ptr<QLockFile> recoveryLock_;
     QMenu* recentFilesMenu_ = nullptr;
     QTimer* keepTimer_ = nullptr;
     QTimer* checkTimer_ = nullptr;
