@@ -167,14 +167,15 @@ TEST_F(LogicForm, ActionsCarryTheirCaptionsHintsAndShortcuts) {
         EXPECT_EQ(a->shortcut().toString(), c.shortcut);
         EXPECT_EQ(a->statusTip(), QString(c.hint).section('|', -1));
     }
-    EXPECT_EQ(form->ActionNames().size(), 29); // the table's, and FileExport
+    EXPECT_EQ(form->ActionNames().size(), 30); // the table's, FileExport and FileRecover
     // The sheet menu's Cut shows Ctrl+X but leaves the key to Exit.
     EXPECT_EQ(form->PopupMenu1->Items(0)->shortcut().toString(), "Ctrl+X");
     EXPECT_EQ(form->PopupMenu1->Items(0)->shortcutContext(), Qt::WidgetShortcut);
     QStringList fileMenu;
     for (QAction* a : form->MainMenu(0)->actions()) fileMenu << (a->isSeparator() ? "-" : a->text());
     EXPECT_EQ(fileMenu.join(","),
-              "&New...,&Open...,&Save,Save &As...,-,&Run,-,&Print...,E&xport sheet...,-,E&xit");
+              "&New...,&Open...,&Save,Save &As...,-,&Run,-,&Print...,E&xport sheet...,-,"
+              "Recent &files,Reco&ver unsaved diagram,-,E&xit");
 }
 
 TEST_F(LogicForm, TitleDragsWithoutSnapAndEditsItsCaptionInBothModes) {

@@ -13,7 +13,13 @@ namespace {
 const char kFilter[] = "Logic Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 } // namespace
 
-void TLogicForm::WriteDiagram() { DiagramFile::Write(PageControl1, FileName); }
+void TLogicForm::WriteDiagram() {
+    DiagramFile::Write(PageControl1, FileName);
+    // Saved: the diagram is unchanged again, the file recent, this session's kept copy needless.
+    MarkUnchanged();
+    AddRecentFile(FileName);
+    ForgetOwnRecovery();
+}
 
 void TLogicForm::FileSave1Execute() {
     if (FileName.isEmpty() || FileName == kUntitledFileName) {
@@ -43,13 +49,10 @@ void TLogicForm::FileOpen1Execute() {
     options.folder = OpenDialogFolder;
     const QString path = Prompter().OpenFileName(options);
     if (path.isEmpty()) return;
-    FileName = path;
-    OpenDialogFolder = QFileInfo(path).absolutePath();
-    SetStatusPanelText(1, QFileInfo(path).fileName());
-    ReadDiagram();
+    OpenFile(path);
 }
 
-void TLogicForm::ReadDiagram() {
+bool TLogicForm::ReadDiagram() {
     CreatePageControl(false); // the file says which font it has
     LogicCounter = nullptr;
     // Nothing else runs while the file is read: no event may reach a half-read diagram.
@@ -59,12 +62,13 @@ void TLogicForm::ReadDiagram() {
         Prompter().MessageDlg(QString::fromUtf8(e.what()), mtError, mbAbort);
         RecoverAfterFailedOpen();
         LayoutPageControl();
-        return;
+        return false;
     }
     // The file holds the size the page control had when it was saved: aligned to the client
     // area, it fills this window whatever its size.
     LayoutPageControl();
     RestoreTitle();
+    return true;
 }
 
 void TLogicForm::RestoreTitle() {
@@ -92,4 +96,5 @@ void TLogicForm::FileNewExecute() {
     CreateDiagramTitle();
     ResetSheets();
     LayoutPageControl();
+    MarkUnchanged();
 }

@@ -72,6 +72,7 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    CreateDesktopSession();
     clientArea_ = new QWidget(this);
     clientArea_->installEventFilter(this);
     setCentralWidget(clientArea_);
@@ -292,7 +293,8 @@ bool TLogicForm::event(QEvent* e) {
         return true;
     }
     if (e->type() == QEvent::Close) {
-        // Exit and the close box never ask and never save.
+        // Exit and the close box never ask and never save; a changed diagram is kept.
+        EndDesktopSession();
         return QMainWindow::event(e);
     }
     return QMainWindow::event(e);
@@ -302,7 +304,10 @@ void TLogicForm::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     if (!shown_) {
         shown_ = true;
-        RunCommand([this] { FormShow(); });
+        RunCommand([this] {
+            FormShow();
+            StartDesktopSession();
+        });
     }
 }
 
@@ -455,6 +460,7 @@ void TLogicForm::SetLogicMode(TLogicMode mode) {
     LogicMode = mode;
     TellDiagramLogicMode(PageControl1, mode);
     for (const QString& name : kModeActions) Action(name)->setEnabled(mode == lmDesign);
+    UpdateDesktopActions();
 }
 
 void TLogicForm::FormCreate() {

@@ -5,9 +5,12 @@
 #include "TDiagramServices.h"
 
 #include <QHash>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPointer>
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "TLogicTitle.h"
@@ -19,6 +22,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolBar;
+class QTimer;
 class QToolButton;
 class TAboutBox;
 class THelpText;
@@ -107,7 +111,8 @@ public:
     void FileSave1Execute();
     void FileSaveAs1Execute();
     void WriteDiagram();
-    void ReadDiagram();
+    // True when the file was read; false after the error box and the fresh diagram.
+    bool ReadDiagram();
     void RecoverAfterFailedOpen();
     void RestoreTitle();
 
@@ -115,6 +120,25 @@ public:
     void FilePrintExecute();
     void SheetResizeExecute();
     void FileExportExecute();
+
+    // The desktop session (LogicFormDesktop.cpp): a file opened by name (the command line, the
+    // recent files), the recent files, the window's place, the changed mark and the kept
+    // unsaved diagrams.
+    // What Open does once the file is chosen: its messages, and a fresh diagram on failure.
+    void OpenFile(const QString& path);
+    void OpenRecentFile(const QString& path);
+    QStringList RecentFiles() const;
+    QMenu* RecentFilesMenu() const { return recentFilesMenu_; }
+    // Whether the diagram differs from the one last opened or saved (the title's asterisk). The
+    // window looks after every command, click and key in Design mode, every minute and at exit.
+    bool Modified() const { return modified_; }
+    void CheckModified();
+    // Keeps the diagram (when changed) in the user's data folder as this session's recovery
+    // file; false, with a status bar message, when it cannot be written.
+    bool KeepUnsavedDiagram();
+    // This session's recovery file; empty until the diagram was first kept.
+    QString RecoveryPath() const { return recoveryPath_; }
+    void FileRecoverExecute();
 
     // Replaces the page control by a new, empty one named "PageControl1", with a font of its own
     // or the window's.
@@ -147,6 +171,28 @@ private:
     void LayoutPageControl();
     // Makes the sheet at index active, as a click on its tab does.
     void ShowSheet(int index);
+
+    void CreateDesktopSession();
+    void StartDesktopSession();
+    void EndDesktopSession();
+    void MarkUnchanged();
+    void SetModified(bool modified);
+    void AddRecentFile(const QString& path);
+    void UpdateRecentFilesMenu();
+    void UpdateDesktopActions();
+    void ForgetOwnRecovery();
+    bool SetAsideChangedDiagram();
+    void SaySetAside();
+    bool modified_ = false;
+    std::size_t currentDigest_ = 0;
+    bool savedDigestKnown_ = false;
+    std::size_t savedDigest_ = 0;
+    std::size_t keptDigest_ = 0;
+    QString recoveryPath_;
+    std::unique_ptr<QLockFile> recoveryLock_;
+    QMenu* recentFilesMenu_ = nullptr;
+    QTimer* keepTimer_ = nullptr;
+    QTimer* checkTimer_ = nullptr;
 
     // Names new objects while the diagram has no title: past every number in use.
     int fallbackCount_ = 0;
