@@ -495,6 +495,3 @@ void TLogicForm::HelpShowExecute() {
     HelpText->activateWindow();
 }
 
-void TLogicForm::HelpInspectObjectsExecute() {
-    Prompter().MessageDlg("Here be dragons...", mtWarning, mbCancel | mbIgnore, "Warning");
-}

@@ -34,6 +34,7 @@ class TScrollBox;
 class TControl;
 class TgcMultiPolyline;
 class TLogicLine;
+class TLogicOIForm;
 
 // The diagram window: actions, menus, toolbar, status bar and the page control that owns the
 // whole diagram. It is also the component "LogicForm" that diagram files refer to
@@ -61,6 +62,8 @@ public:
     // The windows the program makes beside this one at start: the About box and the help window.
     QPointer<TAboutBox> AboutBox;
     QPointer<THelpText> HelpText;
+    // The object inspector, made on its first opening.
+    QPointer<TLogicOIForm> LogicOIForm;
 
     QAction* Action(const QString& name) const;
     QStringList ActionNames() const;
