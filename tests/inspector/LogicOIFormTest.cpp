@@ -5,6 +5,7 @@
 #include "TLogicInput.h"
 #include "TLogicLine.h"
 #include "TLogicMultiAnd.h"
+#include "TPanel.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
 #include "TgcMultiPolyline.h"
@@ -12,6 +13,7 @@
 #include "TmoLogicInputs.h"
 
 #include <QGuiApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -408,12 +410,73 @@ TEST_F(Inspector, CommandsFollowTheState) {
     EXPECT_TRUE(oi->MenuItem("Image Preview")->isChecked());
     oi->MenuItem("Stay On Top")->trigger();
     EXPECT_TRUE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(oi->isVisible());
+    EXPECT_EQ(oi->Path(), "LogicPanel3.Font"); // still where it was
     oi->MenuItem("Stay On Top")->trigger();
     EXPECT_FALSE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
 
     TestPrompter().ExpectMessage(mbOK);
     QTest::mouseClick(oi->HeaderBar(), Qt::LeftButton);
     EXPECT_EQ(TestPrompter().LastQuestion().caption, "About Runtime Object Inspector");
+}
+
+
+// Colours edit by name through the colour dialog, cursors through their list of names; both go
+// to the property as numbers.
+TEST_F(Inspector, ColoursAndCursorsEditByTheirNames) {
+    OpenExample("plant.txt");
+    TLogicOIForm* oi = OpenInspector();
+    auto* panel = Named<TPanel>("LogicPanel3");
+    ASSERT_TRUE(oi->SelectObject("LogicPanel3 :TPanel"));
+    ClickRow(oi, RowOf(oi, "Color"));
+    auto* edit = qobject_cast<QLineEdit*>(oi->ActiveEditor());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "clWhite");
+    EXPECT_TRUE(edit->isReadOnly());
+    TestPrompter().ExpectColor(QColor(0, 0, 255)); // blue: $00FF0000
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    EXPECT_EQ(TestPrompter().LastQuestion().kind, TQuestionKind::Color);
+    EXPECT_EQ(edit->text(), "clBlue");
+    ClickRow(oi, RowOf(oi, "Left"));
+    EXPECT_EQ(panel->Color(), clBlue);
+    EXPECT_EQ(oi->CellText(RowOf(oi, "Color"), 2), "clBlue");
+
+    ASSERT_TRUE(oi->SelectObject("LogicAnd25 :TLogicAnd"));
+    ClickRow(oi, RowOf(oi, "Cursor"));
+    auto* list = qobject_cast<QComboBox*>(oi->ActiveEditor());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 22);
+    EXPECT_EQ(list->currentText(), "crDefault");
+    list->setCurrentIndex(21);
+    ClickRow(oi, RowOf(oi, "Left"));
+    EXPECT_EQ(Named<TControl>("LogicAnd25")->Cursor(), crHandPoint);
+    EXPECT_EQ(oi->CellText(RowOf(oi, "Cursor"), 2), "crHandPoint");
+}
+
+TEST_F(Inspector, EnterStepsInWhenNoEditorIsOpen) {
+    OpenExample("plant.txt");
+    TLogicOIForm* oi = OpenInspector();
+    ASSERT_TRUE(oi->SelectObject("LogicMultiAnyM23 :TLogicMultiMooN"));
+    ClickRow(oi, RowOf(oi, "LogicInputs"));
+    ASSERT_EQ(oi->ActiveEditor(), nullptr);
+    QTest::keyClick(oi->Grid(), Qt::Key_Return);
+    EXPECT_EQ(oi->Path(), "LogicMultiAnyM23.LogicInputs");
+    EXPECT_EQ(Column(oi, 0), "Item 0|Item 1|Item 2");
+}
+
+TEST_F(Inspector, FrontAndBackChangeTheStackingAmongSiblings) {
+    OpenExample("plant.txt");
+    TLogicOIForm* oi = OpenInspector();
+    auto* gate = Named<TControl>("LogicAnd25");
+    const auto& siblings = gate->Parent()->ControlList();
+    auto place = [&] { return int(std::find(siblings.begin(), siblings.end(), gate) - siblings.begin()); };
+    ASSERT_TRUE(oi->SelectObject("LogicAnd25 :TLogicAnd"));
+    ClickButton(oi, "Bring object to front");
+    EXPECT_EQ(place(), int(siblings.size()) - 1);
+    ClickButton(oi, "Send object to back");
+    const int back = place();
+    EXPECT_LT(back, int(siblings.size()) - 1);
+    for (int i = 0; i < back; ++i) EXPECT_FALSE(siblings[size_t(i)]->IsWindowed());
 }
 
 } // namespace

@@ -158,6 +158,8 @@ void TLogicOIForm::CreateControls() {
     cbObjects_ = new QComboBox(top);
     cbObjects_->setToolTip("Components");
     cbObjects_->setMaxVisibleItems(16);
+    // A list popup rather than the style's menu over the whole screen, so the 16 rows hold.
+    cbObjects_->setStyleSheet("QComboBox { combobox-popup: 0; }");
     // Sized by a few characters, not by measuring every one of thousands of entries.
     cbObjects_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cbObjects_->setMinimumContentsLength(10);
@@ -208,6 +210,8 @@ void TLogicOIForm::CreateControls() {
         hbPanels_[i]->setContentsMargins(4, 1, 4, 1);
         hbPanels_[i]->installEventFilter(this);
         hbLayout->addWidget(hbPanels_[i], i == 2 ? 1 : 0);
+        hbPanels_[i]->setSizePolicy(i == 2 ? QSizePolicy::Expanding : QSizePolicy::Preferred,
+                                    QSizePolicy::Preferred);
     }
     hbPanels_[0]->setText("Object");
     hb_->installEventFilter(this);
@@ -390,14 +394,16 @@ void TLogicOIForm::ShowCount(int count) { SetStatus(1, QString::number(count)); 
 void TLogicOIForm::ShowHeader(const QString& className) {
     const QString text = path_ + " :" + className;
     hbPanels_[1]->setText(text);
-    hbPanels_[1]->setFixedWidth(hbPanels_[1]->fontMetrics().horizontalAdvance(text) + 10 + 8);
+    // Sized to its text + 10, but never widening the window: a long path is cut instead.
+    hbPanels_[1]->setMinimumWidth(1);
+    hbPanels_[1]->setMaximumWidth(hbPanels_[1]->fontMetrics().horizontalAdvance(text) + 10 + 8);
 }
 
 // --- showing and selecting ----------------------------------------------------------------------
 
 void TLogicOIForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    if (!e->spontaneous()) RunCommand([this] { FormShow(); });
+    if (!e->spontaneous() && !reshowing_) RunCommand([this] { FormShow(); });
 }
 
 void TLogicOIForm::FormShow() {
@@ -898,9 +904,12 @@ void TLogicOIForm::UpdateCommands() {
     Button("Refresh")->setEnabled(!autoRefresh_);
 
     if (stayOnTop_ != bool(windowFlags() & Qt::WindowStaysOnTopHint)) {
+        // Qt hides a window whose flags change: shown again as it was, not as a new showing.
         const bool shown = isVisible();
+        reshowing_ = true;
         setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop_);
         if (shown) show();
+        reshowing_ = false;
     }
     splitter_->handle(1)->setVisible(previewOn_);
     imageGroup_->setVisible(previewOn_);

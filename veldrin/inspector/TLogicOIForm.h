@@ -161,6 +161,7 @@ private:
     bool stayOnTop_ = false;
     bool autoRefresh_ = false;
     bool resetPending_ = false;
+    bool reshowing_ = false;
     int editingRow_ = -1;
     int lastTab_ = 0;
 
