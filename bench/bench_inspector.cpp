@@ -50,6 +50,10 @@ QByteArray GenerateDiagram(int sheets, int pairs) {
                         "\r\n          Width = 30\r\n          Height = 20\r\n"
                         "          LogicInputSource = L" + in + "\r\n        end\r\n";
         }
+        if (s == 0) // the diagram's title, on the first sheet
+            elements += "        object LogicCounter: TLogicTitle\r\n          Left = 344\r\n"
+                        "          Top = 8\r\n          Caption = 'Big'\r\n"
+                        "          Count = 30000\r\n          Version = '2.28'\r\n        end\r\n";
         t += "        end\r\n" + elements + "      end\r\n    end\r\n  end\r\n";
     }
     return t + "end\r\n";
