@@ -23,7 +23,8 @@ QByteArray GenerateDiagram(int sheets, int pairs) {
     for (int s = 0; s < sheets; ++s) {
         const QByteArray host = "MultiPolyline" + QByteArray::number(++n);
         t += "  object TabSheet" + QByteArray::number(++n) + ": TTabSheet\r\n    Caption = 'S'\r\n";
-        t += "    object ScrollBox" + QByteArray::number(++n) + ": TScrollBox\r\n      Align = alClient\r\n";
+        t += "    object ScrollBox" + QByteArray::number(++n) +
+             ": TScrollBox\r\n      Align = alClient\r\n";
         t += "      object LogicPanel" + QByteArray::number(++n) +
              ": TPanel\r\n        Width = 2500\r\n        Height = 1900\r\n";
         t += "        object " + host + ": TgcMultiPolyline\r\n          Align = alClient\r\n";
@@ -34,21 +35,28 @@ QByteArray GenerateDiagram(int sheets, int pairs) {
             const QByteArray inv = "Not" + QByteArray::number(s) + "_" + QByteArray::number(p);
             for (const QByteArray& src : {in, inv}) {
                 const int sx = src == in ? x + 40 : x + 90;
-                t += "          object L" + src + ": TLogicLine\r\n            Host = " + host +
-                     "\r\n            PolyPoints = <\r\n              item\r\n                X = " +
-                     QByteArray::number(sx) + "\r\n                Y = " + QByteArray::number(y + 10) +
-                     "\r\n              end\r\n              item\r\n                X = " +
-                     QByteArray::number(sx + 10) + "\r\n                Y = " +
-                     QByteArray::number(y + 10) + "\r\n              end>\r\n"
-                     "            LogicInputSource = " + src + "\r\n          end\r\n";
+                t +=
+                    "          object L" + src + ": TLogicLine\r\n            Host = " + host +
+                    "\r\n            PolyPoints = <\r\n              item\r\n                X = " +
+                    QByteArray::number(sx) +
+                    "\r\n                Y = " + QByteArray::number(y + 10) +
+                    "\r\n              end\r\n              item\r\n                X = " +
+                    QByteArray::number(sx + 10) +
+                    "\r\n                Y = " + QByteArray::number(y + 10) +
+                    "\r\n              end>\r\n"
+                    "            LogicInputSource = " +
+                    src + "\r\n          end\r\n";
             }
-            elements += "        object " + in + ": TLogicInput\r\n          Left = " +
-                        QByteArray::number(x) + "\r\n          Top = " + QByteArray::number(y) +
+            elements += "        object " + in +
+                        ": TLogicInput\r\n          Left = " + QByteArray::number(x) +
+                        "\r\n          Top = " + QByteArray::number(y) +
                         "\r\n          Width = 40\r\n          Height = 20\r\n        end\r\n";
-            elements += "        object " + inv + ": TLogicNot\r\n          Left = " +
-                        QByteArray::number(x + 60) + "\r\n          Top = " + QByteArray::number(y) +
+            elements += "        object " + inv +
+                        ": TLogicNot\r\n          Left = " + QByteArray::number(x + 60) +
+                        "\r\n          Top = " + QByteArray::number(y) +
                         "\r\n          Width = 30\r\n          Height = 20\r\n"
-                        "          LogicInputSource = L" + in + "\r\n        end\r\n";
+                        "          LogicInputSource = L" +
+                        in + "\r\n        end\r\n";
         }
         if (s == 0) // the diagram's title, on the first sheet
             elements += "        object LogicCounter: TLogicTitle\r\n          Left = 344\r\n"
@@ -76,7 +84,8 @@ struct TBigDiagram {
     }
     std::unique_ptr<TLogicOIForm> Inspector() const {
         TLogicForm* f = form.get();
-        return std::make_unique<TLogicOIForm>([f] { return static_cast<TComponent*>(f->PageControl1); });
+        return std::make_unique<TLogicOIForm>(
+            [f] { return static_cast<TComponent*>(f->PageControl1); });
     }
 };
 

@@ -48,7 +48,8 @@ protected:
     // The grid's column as one text, rows joined by "|".
     static QString Column(const TLogicOIForm* oi, int column) {
         QStringList texts;
-        for (int r = 0; r < oi->Grid()->rowCount(); ++r) texts << oi->CellText(r, column);
+        for (int r = 0; r < oi->Grid()->rowCount(); ++r)
+            texts << oi->CellText(r, column);
         return texts.join("|");
     }
     static int RowOf(const TLogicOIForm* oi, const QString& name) {
@@ -58,7 +59,8 @@ protected:
     }
     static QStringList Entries(const TLogicOIForm* oi) {
         QStringList texts;
-        for (int i = 0; i < oi->ObjectsList()->count(); ++i) texts << oi->ObjectsList()->itemText(i);
+        for (int i = 0; i < oi->ObjectsList()->count(); ++i)
+            texts << oi->ObjectsList()->itemText(i);
         return texts;
     }
 

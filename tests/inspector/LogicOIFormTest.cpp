@@ -13,7 +13,6 @@
 #include "TmoLogicInputs.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -123,7 +123,8 @@ TEST_F(Inspector, SteppingIntoAGatesInputsItemsAndBackByRefresh) {
     EXPECT_TRUE(oi->Button("Insert object")->isEnabled());
     ClickButton(oi, "Insert object");
     ASSERT_EQ(gate->LogicInputs()->Count(), 3);
-    EXPECT_EQ(static_cast<TmoLogicInput*>(gate->LogicInputs()->Items(2))->LogicInputSource(), nullptr);
+    EXPECT_EQ(static_cast<TmoLogicInput*>(gate->LogicInputs()->Items(2))->LogicInputSource(),
+              nullptr);
     EXPECT_EQ(Column(oi, 0), "Item 0|Item 1|Item 2");
     EXPECT_EQ(oi->StatusText(1), "3");
 
@@ -240,7 +241,8 @@ TEST_F(Inspector, DeletingAnElementLeavesTheLinesItFedWithoutSource) {
     EXPECT_EQ(TestPrompter().LastQuestion().prompt, "Delete object LogicAnd25?");
     Settle();
     EXPECT_TRUE(gate.isNull());
-    for (TLogicLine* line : fed) EXPECT_EQ(line->LogicInputSource(), nullptr);
+    for (TLogicLine* line : fed)
+        EXPECT_EQ(line->LogicInputSource(), nullptr);
     EXPECT_EQ(int(Entries(oi).size()), count - 1);
     EXPECT_FALSE(Entries(oi).contains("LogicAnd25 :TLogicAnd"));
     EXPECT_EQ(oi->Path(), "PageControl1");
@@ -252,9 +254,11 @@ TEST_F(Inspector, TheWindowsOwnPartsAreNotDeleted) {
         const char* entry;
         const char* message;
     } cases[] = {
-        {"PageControl1 :TPageControl", "PageControl1 cannot be deleted: it holds the whole diagram"},
+        {"PageControl1 :TPageControl",
+         "PageControl1 cannot be deleted: it holds the whole diagram"},
         {"TabSheet1 :TTabSheet", "TabSheet1 is a sheet: delete it with the Sheet menu instead."},
-        {"ScrollBox2 :TScrollBox", "ScrollBox2 is part of a sheet and cannot be deleted on its own."},
+        {"ScrollBox2 :TScrollBox",
+         "ScrollBox2 is part of a sheet and cannot be deleted on its own."},
         {"LogicPanel3 :TPanel", "LogicPanel3 is part of a sheet and cannot be deleted on its own."},
         {"MultiPolyline4 :TgcMultiPolyline",
          "MultiPolyline4 is part of a sheet and cannot be deleted on its own."},
@@ -420,7 +424,6 @@ TEST_F(Inspector, CommandsFollowTheState) {
     EXPECT_EQ(TestPrompter().LastQuestion().caption, "About Runtime Object Inspector");
 }
 
-
 // Colours edit by name through the colour dialog, cursors through their list of names; both go
 // to the property as numbers.
 TEST_F(Inspector, ColoursAndCursorsEditByTheirNames) {
@@ -469,14 +472,17 @@ TEST_F(Inspector, FrontAndBackChangeTheStackingAmongSiblings) {
     TLogicOIForm* oi = OpenInspector();
     auto* gate = Named<TControl>("LogicAnd25");
     const auto& siblings = gate->Parent()->ControlList();
-    auto place = [&] { return int(std::find(siblings.begin(), siblings.end(), gate) - siblings.begin()); };
+    auto place = [&] {
+        return int(std::find(siblings.begin(), siblings.end(), gate) - siblings.begin());
+    };
     ASSERT_TRUE(oi->SelectObject("LogicAnd25 :TLogicAnd"));
     ClickButton(oi, "Bring object to front");
     EXPECT_EQ(place(), int(siblings.size()) - 1);
     ClickButton(oi, "Send object to back");
     const int back = place();
     EXPECT_LT(back, int(siblings.size()) - 1);
-    for (int i = 0; i < back; ++i) EXPECT_FALSE(siblings[size_t(i)]->IsWindowed());
+    for (int i = 0; i < back; ++i)
+        EXPECT_FALSE(siblings[size_t(i)]->IsWindowed());
 }
 
 } // namespace

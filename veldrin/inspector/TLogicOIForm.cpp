@@ -2,8 +2,8 @@
 
 #include "Colors.h"
 #include "CommandRunner.h"
-#include "EError.h"
 #include "EComponentError.h"
+#include "EError.h"
 #include "TCollection.h"
 #include "TControl.h"
 #include "TControlProps.h"
@@ -30,8 +30,8 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScreen>
-#include <QShowEvent>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStringListModel>
@@ -55,7 +55,9 @@ constexpr char kCredit[] = "published-property inspector of the Veldrin componen
 // Day 0 of the numbers that date and time properties hold.
 const QDateTime kDateOrigin(QDate(1899, 12, 30), QTime(0, 0));
 
-QString EntryText(const TComponent* c) { return c->Name() + " :" + c->ClassName(); }
+QString EntryText(const TComponent* c) {
+    return c->Name() + " :" + c->ClassName();
+}
 
 // An entry's name part: the text before the ":" minus the blank in front of it.
 QString NamePartOf(const QString& text) {
@@ -85,9 +87,12 @@ QString DateText(const QString& type, double value) {
 std::optional<double> DateValue(const QString& type, const QString& text) {
     const QString t = text.trimmed();
     QDateTime when;
-    if (type == "TDate") when = QDateTime(QDate::fromString(t, "yyyy-MM-dd"), QTime(0, 0));
-    else if (type == "TTime") when = QDateTime(kDateOrigin.date(), QTime::fromString(t, "HH:mm:ss"));
-    else when = QDateTime::fromString(t, "yyyy-MM-dd HH:mm:ss");
+    if (type == "TDate")
+        when = QDateTime(QDate::fromString(t, "yyyy-MM-dd"), QTime(0, 0));
+    else if (type == "TTime")
+        when = QDateTime(kDateOrigin.date(), QTime::fromString(t, "HH:mm:ss"));
+    else
+        when = QDateTime::fromString(t, "yyyy-MM-dd HH:mm:ss");
     if (!when.isValid()) return std::nullopt;
     return double(kDateOrigin.msecsTo(when)) / 86400000.0;
 }
@@ -126,8 +131,9 @@ TLogicOIForm::TLogicOIForm(std::function<TComponent*()> root, QWidget* parent)
     CreateControls();
     CreateMenus();
     // FormCreate: the screen's top-left corner, its full height.
-    const QRect screen = (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())
-                             ->availableGeometry();
+    const QRect screen =
+        (parent && parent->screen() ? parent->screen() : QApplication::primaryScreen())
+            ->availableGeometry();
     move(screen.topLeft());
     resize(359, screen.height());
     sg_->setHorizontalHeaderLabels({"Name", "Type", "Value", "Additional info"});
@@ -187,7 +193,8 @@ void TLogicOIForm::CreateControls() {
         button->setAutoRaise(true);
         button->setIcon(style()->standardIcon(b.glyph));
         button->setToolTip(b.hint);
-        connect(button, &QToolButton::clicked, this, Guarded([this, c = b.command] { (this->*c)(); }));
+        connect(button, &QToolButton::clicked, this,
+                Guarded([this, c = b.command] { (this->*c)(); }));
         buttonRow->addWidget(button);
         buttons_ << button;
     }
@@ -255,8 +262,10 @@ void TLogicOIForm::CreateControls() {
         RunCommand([this] {
             if (!editing_) return;
             const QRect cell = sg_->visualRect(sg_->model()->index(editingRow_, 2));
-            if (!sg_->viewport()->rect().intersects(cell)) CommitEditor();
-            else PlaceEditor();
+            if (!sg_->viewport()->rect().intersects(cell))
+                CommitEditor();
+            else
+                PlaceEditor();
         });
     });
     connect(sg_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { PlaceEditor(); });
@@ -272,9 +281,9 @@ void TLogicOIForm::CreateControls() {
     e_ = new QLineEdit(viewport);
     cb_ = new QComboBox(viewport);
     hk_ = new QKeySequenceEdit(viewport);
-    for (QWidget* w : {static_cast<QWidget*>(m_), static_cast<QWidget*>(clb_),
-                       static_cast<QWidget*>(e_), static_cast<QWidget*>(cb_),
-                       static_cast<QWidget*>(hk_)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_), static_cast<QWidget*>(clb_), static_cast<QWidget*>(e_),
+          static_cast<QWidget*>(cb_), static_cast<QWidget*>(hk_)})
         w->hide();
     auto change = [this] { modified_ = true; };
     connect(m_, &QPlainTextEdit::textChanged, this, change);
@@ -379,17 +388,24 @@ QString TLogicOIForm::CellText(int row, int column) const {
     return item ? item->text() : QString();
 }
 
-QString TLogicOIForm::StatusText(int panel) const { return statusPanels_[panel]->text(); }
+QString TLogicOIForm::StatusText(int panel) const {
+    return statusPanels_[panel]->text();
+}
 
-QString TLogicOIForm::HeaderText() const { return hbPanels_[1]->text(); }
+QString TLogicOIForm::HeaderText() const {
+    return hbPanels_[1]->text();
+}
 
 void TLogicOIForm::SetStatus(int panel, const QString& text) {
     statusPanels_[panel]->setText(text);
     if (panel == 3)
-        statusPanels_[3]->setMinimumWidth(statusPanels_[3]->fontMetrics().horizontalAdvance(text) + 10);
+        statusPanels_[3]->setMinimumWidth(statusPanels_[3]->fontMetrics().horizontalAdvance(text) +
+                                          10);
 }
 
-void TLogicOIForm::ShowCount(int count) { SetStatus(1, QString::number(count)); }
+void TLogicOIForm::ShowCount(int count) {
+    SetStatus(1, QString::number(count));
+}
 
 void TLogicOIForm::ShowHeader(const QString& className) {
     const QString text = path_ + " :" + className;
@@ -419,7 +435,9 @@ void TLogicOIForm::FormShow() {
     SelectRoot();
 }
 
-void TLogicOIForm::FormChange() { SelectRoot(); }
+void TLogicOIForm::FormChange() {
+    SelectRoot();
+}
 
 void TLogicOIForm::SelectRoot() {
     resetPending_ = false;
@@ -530,13 +548,17 @@ TPersistent* TLogicOIForm::CurrentObject() const {
         }
         const TPropInfo* prop = object->ClassInfo().FindProperty(step.property);
         if (!prop) return nullptr;
-        if (prop->Kind == TPropKind::Component) object = prop->GetComp ? prop->GetComp(object) : nullptr;
-        else object = prop->GetObject ? prop->GetObject(object) : nullptr;
+        if (prop->Kind == TPropKind::Component)
+            object = prop->GetComp ? prop->GetComp(object) : nullptr;
+        else
+            object = prop->GetObject ? prop->GetObject(object) : nullptr;
     }
     return object;
 }
 
-TComponent* TLogicOIForm::SelectedComponent() const { return steps_.empty() ? base_ : nullptr; }
+TComponent* TLogicOIForm::SelectedComponent() const {
+    return steps_.empty() ? base_ : nullptr;
+}
 
 // --- the grid -----------------------------------------------------------------------------------
 
@@ -544,7 +566,8 @@ void TLogicOIForm::SetRows(int count) {
     const int rows = std::max(count, 1);
     if (sg_->rowCount() != rows) sg_->setRowCount(rows);
     for (int r = count; r < rows; ++r)
-        for (int c = 0; c < 4; ++c) delete sg_->takeItem(r, c);
+        for (int c = 0; c < 4; ++c)
+            delete sg_->takeItem(r, c);
 }
 
 void TLogicOIForm::SetRow(int row, const QString& name, const QString& type, const QString& value,
@@ -581,7 +604,9 @@ void TLogicOIForm::ListCollection(TCollection* collection) {
     ShowHeader(collection->ClassName());
 }
 
-int TLogicOIForm::CurrentRow() const { return sg_->currentRow(); }
+int TLogicOIForm::CurrentRow() const {
+    return sg_->currentRow();
+}
 
 void TLogicOIForm::SelectRow(int row) {
     sg_->setCurrentCell(row, 0);
@@ -782,7 +807,8 @@ bool TLogicOIForm::CommitEditor() {
     // The setter may have changed the diagram: show the value as it now reads.
     if (CurrentObject() == object && row >= 0 && CellText(row, 0) == name) {
         if (const TPropInfo* prop = oi_.FindProperty(name))
-            if (QTableWidgetItem* cell = sg_->item(row, 2)) cell->setText(oi_.ValueText(object, *prop));
+            if (QTableWidgetItem* cell = sg_->item(row, 2))
+                cell->setText(oi_.ValueText(object, *prop));
     }
     sg_->setFocus();
     return true;
@@ -848,7 +874,8 @@ void TLogicOIForm::cmInspectObject() {
         const QString name = CellText(row, 0);
         const TPropInfo* prop = oi_.FindProperty(name);
         if (!prop) return;
-        if (prop->Kind == TPropKind::Component) target = prop->GetComp ? prop->GetComp(object) : nullptr;
+        if (prop->Kind == TPropKind::Component)
+            target = prop->GetComp ? prop->GetComp(object) : nullptr;
         else if (prop->Kind == TPropKind::Class || prop->Kind == TPropKind::Collection)
             target = prop->GetObject ? prop->GetObject(object) : nullptr;
         if (!target) return;
@@ -943,13 +970,17 @@ void TLogicOIForm::cmDelete() {
     TComponent* object = SelectedComponent();
     if (!object) return;
     QString refusal;
-    if (object == root_) refusal = FormatMessage("%s cannot be deleted: it holds the whole diagram", {object->Name()});
-    else if (deletionGuard_) refusal = deletionGuard_(object);
+    if (object == root_)
+        refusal =
+            FormatMessage("%s cannot be deleted: it holds the whole diagram", {object->Name()});
+    else if (deletionGuard_)
+        refusal = deletionGuard_(object);
     if (!refusal.isEmpty()) {
         Prompter().MessageDlg(refusal, mtWarning, mbOK);
         return;
     }
-    if (Prompter().MessageDlg("Delete object " + NamePart() + "?", mtConfirmation, mbYesNo) != mbYes)
+    if (Prompter().MessageDlg("Delete object " + NamePart() + "?", mtConfirmation, mbYesNo) !=
+        mbYes)
         return;
     if (SelectedComponent() != object) return; // it went away while the question was open
     HideEditor();
@@ -959,7 +990,9 @@ void TLogicOIForm::cmDelete() {
     SelectRoot();
 }
 
-QString TLogicOIForm::NamePart() const { return NamePartOf(cbObjects_->currentText()); }
+QString TLogicOIForm::NamePart() const {
+    return NamePartOf(cbObjects_->currentText());
+}
 
 void TLogicOIForm::cmFront() {
     if (auto* control = dynamic_cast<TControl*>(SelectedComponent())) control->BringToFront();
@@ -969,7 +1002,9 @@ void TLogicOIForm::cmBack() {
     if (auto* control = dynamic_cast<TControl*>(SelectedComponent())) control->SendToBack();
 }
 
-void TLogicOIForm::cmRefresh() { ObjectChange(); }
+void TLogicOIForm::cmRefresh() {
+    ObjectChange();
+}
 
 void TLogicOIForm::cmClose() {
     CommitEditor();
@@ -1047,8 +1082,7 @@ void TLogicOIForm::cmSave() {
         lines << line;
     }
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw EError(file.errorString());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) throw EError(file.errorString());
     for (const QString& line : lines) {
         const QByteArray bytes = (line + "\n").toUtf8();
         if (file.write(bytes) != bytes.size()) throw EError(file.errorString());
@@ -1087,8 +1121,10 @@ void TLogicOIForm::ComponentRemoved(TComponent* component) {
     QTimer::singleShot(0, this, [this] {
         if (!resetPending_) return;
         RunCommand([this] {
-            if (isVisible()) FormShow();
-            else SelectRoot();
+            if (isVisible())
+                FormShow();
+            else
+                SelectRoot();
         });
     });
 }

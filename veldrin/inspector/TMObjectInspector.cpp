@@ -11,7 +11,9 @@
 #include <QWidget>
 
 namespace {
-[[noreturn]] void InvalidValue() { throw EInvalidPropertyValue("Invalid property value"); }
+[[noreturn]] void InvalidValue() {
+    throw EInvalidPropertyValue("Invalid property value");
+}
 
 QString SetText(const TPropInfo& prop, int64_t bits) {
     QStringList members;
@@ -26,8 +28,10 @@ QString OrdinalText(const TPropInfo& prop, int64_t v) {
     case TPropKind::Enumeration:
         if (v >= 0 && v < prop.EnumNames.size()) return prop.EnumNames[int(v)];
         return QString::number(v);
-    case TPropKind::Set: return SetText(prop, v);
-    default: return QString::number(v);
+    case TPropKind::Set:
+        return SetText(prop, v);
+    default:
+        return QString::number(v);
     }
 }
 
@@ -73,17 +77,22 @@ QString TMObjectInspector::ValueText(const TPersistent* object, const TPropInfo&
         return OrdinalText(prop, v);
     }
     switch (prop.Kind) {
-    case TPropKind::String: return prop.GetStr ? prop.GetStr(object) : QString();
-    case TPropKind::Float: return prop.GetFloat ? QString::number(prop.GetFloat(object), 'g', 15) : QString();
+    case TPropKind::String:
+        return prop.GetStr ? prop.GetStr(object) : QString();
+    case TPropKind::Float:
+        return prop.GetFloat ? QString::number(prop.GetFloat(object), 'g', 15) : QString();
     case TPropKind::Component:
-        return prop.GetComp ? TPropertyValues::ReferenceName(prop.GetComp(object), root_) : QString();
+        return prop.GetComp ? TPropertyValues::ReferenceName(prop.GetComp(object), root_)
+                            : QString();
     case TPropKind::Class:
     case TPropKind::Collection: {
         const TPersistent* sub = prop.GetObject ? prop.GetObject(object) : nullptr;
         return sub ? "(" + sub->ClassName() + ")" : QString();
     }
-    case TPropKind::Method: return {};
-    default: return {};
+    case TPropKind::Method:
+        return {};
+    default:
+        return {};
     }
 }
 
@@ -133,14 +142,17 @@ void TMObjectInspector::WriteValue(const QString& name, const QStringList& lines
         bool ok = false;
         const qlonglong v = one.toLongLong(&ok);
         TPropertyValues::Apply(target.Object, prop,
-                               ok ? TStreamValue::FromInteger(v) : TStreamValue::FromIdent(one.toStdString()));
+                               ok ? TStreamValue::FromInteger(v)
+                                  : TStreamValue::FromIdent(one.toStdString()));
         return;
     }
     case TPropKind::Boolean:
     case TPropKind::Enumeration:
         TPropertyValues::Apply(target.Object, prop, TStreamValue::FromIdent(one.toStdString()));
         return;
-    case TPropKind::Set: TPropertyValues::Apply(target.Object, prop, SetValue(one)); return;
+    case TPropKind::Set:
+        TPropertyValues::Apply(target.Object, prop, SetValue(one));
+        return;
     case TPropKind::String:
         TPropertyValues::Apply(target.Object, prop, TStreamValue::FromString(text.toStdString()));
         return;
@@ -159,6 +171,7 @@ void TMObjectInspector::WriteValue(const QString& name, const QStringList& lines
         prop.SetComp(target.Object, c);
         return;
     }
-    default: InvalidValue();
+    default:
+        InvalidValue();
     }
 }

@@ -10,7 +10,9 @@ class TComponent;
 
 // A set of property kinds: a bit per TPropKind.
 using TPropKinds = unsigned;
-constexpr TPropKinds PropKindBit(TPropKind kind) { return 1u << unsigned(kind); }
+constexpr TPropKinds PropKindBit(TPropKind kind) {
+    return 1u << unsigned(kind);
+}
 // Every kind but event handlers: what the Properties tab shows.
 constexpr TPropKinds kPropertyKinds = ~PropKindBit(TPropKind::Method);
 // Event handlers only: what the Events tab shows.

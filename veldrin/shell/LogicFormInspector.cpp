@@ -30,8 +30,10 @@ void TLogicForm::HelpInspectObjectsExecute() {
         mbIgnore)
         return;
     if (!LogicOIForm) {
-        LogicOIForm = new TLogicOIForm([this] { return static_cast<TComponent*>(PageControl1); }, this);
-        LogicOIForm->SetDeletionGuard([this](const TComponent* c) { return DeletionRefusal(*this, c); });
+        LogicOIForm =
+            new TLogicOIForm([this] { return static_cast<TComponent*>(PageControl1); }, this);
+        LogicOIForm->SetDeletionGuard(
+            [this](const TComponent* c) { return DeletionRefusal(*this, c); });
     }
     LogicOIForm->show();
     LogicOIForm->raise();
