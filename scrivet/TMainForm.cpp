@@ -5,6 +5,8 @@
 #include "EAbort.h"
 #include "EError.h"
 #include "Format.h"
+#include "Hints.h"
+#include "LanguageModules.h"
 #include "ScrivetTexts.h"
 #include "TParaAttributes.h"
 #include "TPrompter.h"
@@ -12,6 +14,7 @@
 #include "TRuler.h"
 #include "TRulerMarker.h"
 #include "TTextAttributes.h"
+#include "ToolbarPictures.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -42,14 +45,6 @@ using namespace ScrivetTexts;
 
 namespace {
 
-// A hint "Short|Long" shows its short part as the tool tip and its long part in the status bar;
-// a hint without "|" shows in both.
-template <class TControl> void SetHint(TControl* control, const QString& hint) {
-    const qsizetype bar = hint.indexOf('|');
-    control->setToolTip(bar < 0 ? hint : hint.left(bar));
-    control->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
 QStringList LocalFiles(const QMimeData* data) {
     QStringList paths;
     if (!data || !data->hasUrls()) return paths;
@@ -60,12 +55,14 @@ QStringList LocalFiles(const QMimeData* data) {
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+TMainForm::TMainForm(QWidget* parent, const QString& programFile, const QLocale& locale)
+    : QMainWindow(parent),
+      ProgramFile(programFile.isEmpty() ? QCoreApplication::applicationFilePath() : programFile) {
     setObjectName("MainForm");
     setWindowTitle(kApplicationTitle);
     move(174, 107);
-    // Wide enough for the whole toolbar; a window manager may choose otherwise.
-    resize(960, 600);
+    // The designed width, which the toolbar's pictures fit; a window manager may choose otherwise.
+    resize(640, 480);
 
     Editor = new QTextEdit(this);
     Editor->setObjectName("Editor");
@@ -103,7 +100,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     connect(Ruler, &TRuler::Resized, this, Guarded([this] { SelectionChange(); }));
 
     // FormCreate.
-    ShowDocumentName(kUntitled);
+    ShowDocumentName(LoadStr(kUntitled));
     FillFontList();
     BuildRuler();
     ApplyEditMargins();
@@ -117,6 +114,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     SelectionChange();
     ActionList2Update();
     Editor->setFocus();
+    // The user's language, when the program has a module for it.
+    const int locale_ = LocaleNumber(locale);
+    for (QAction* item : {LanguageEnglish, LanguageFrench, LanguageGerman})
+        if (item->data().toInt() == locale_) RunCommand([&] { SwitchLanguage(item); });
 }
 
 TMainForm::~TMainForm() = default;
@@ -176,6 +177,10 @@ void TMainForm::CreateActions() {
                 Guarded([this, handler] { (this->*handler)(); }));
         addAction(action);
     }
+    connect(HelpAboutCmd, &QAction::triggered, this, Guarded([this] { HelpAbout(); }));
+    for (QAction* item : {LanguageEnglish, LanguageFrench, LanguageGerman})
+        connect(item, &QAction::triggered, this,
+                [this, item] { RunCommand([&] { SwitchLanguage(item); }); });
 
     // The formatting toggles of the toolbar.
     auto toggle = [this](const char* name, const QString& text, const QString& hint) {
@@ -218,24 +223,29 @@ void TMainForm::CreateActions() {
 }
 
 void TMainForm::CreateMenus() {
+    menuBar()->setObjectName("MainMenu");
     QMenu* file = menuBar()->addMenu("&File");
+    file->setObjectName("miFile");
     file->addActions({FileNewCmd, FileOpenCmd, FileSaveCmd, FileSaveAsCmd});
     file->addSeparator();
     file->addAction(FilePrintCmd);
     file->addSeparator();
     file->addAction(FileExitCmd);
     QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setObjectName("miEdit");
     edit->addAction(EditUndoCmd);
     edit->addSeparator();
     edit->addActions({EditCutCmd, EditCopyCmd, EditPasteCmd});
     edit->addSeparator();
     edit->addAction(EditFontCmd);
     QMenu* language = menuBar()->addMenu("&Language");
+    language->setObjectName("miLanguage");
     for (QAction* item : {LanguageEnglish, LanguageFrench, LanguageGerman}) {
         item->setCheckable(true);
         language->addAction(item);
     }
     QMenu* help = menuBar()->addMenu("&Help");
+    help->setObjectName("miHelp");
     help->addAction(HelpAboutCmd);
 }
 
@@ -244,6 +254,20 @@ void TMainForm::CreateToolBar() {
     StandardToolBar->setObjectName("StandardToolBar");
     StandardToolBar->setMovable(false);
     StandardToolBar->setContentsMargins(4, 2, 2, 2);
+    StandardToolBar->setIconSize(QSize(16, 16));
+    StandardToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const std::pair<QAction*, TToolbarPicture> pictures[] = {
+        {FileNewCmd, TToolbarPicture::New},         {FileOpenCmd, TToolbarPicture::Open},
+        {FileSaveCmd, TToolbarPicture::Save},       {FilePrintCmd, TToolbarPicture::Print},
+        {EditCutCmd, TToolbarPicture::Cut},         {EditCopyCmd, TToolbarPicture::Copy},
+        {EditPasteCmd, TToolbarPicture::Paste},     {EditUndoCmd, TToolbarPicture::Undo},
+        {BoldButton, TToolbarPicture::Bold},        {ItalicButton, TToolbarPicture::Italic},
+        {UnderlineButton, TToolbarPicture::Underline}, {LeftAlign, TToolbarPicture::AlignLeft},
+        {CenterAlign, TToolbarPicture::AlignCenter}, {RightAlign, TToolbarPicture::AlignRight},
+        {BulletsButton, TToolbarPicture::Bullets},
+    };
+    for (const auto& [action, picture] : pictures)
+        action->setIcon(ToolbarIcon(picture));
     StandardToolBar->addActions({FileNewCmd, FileOpenCmd, FileSaveCmd, FilePrintCmd});
     StandardToolBar->addSeparator();
     StandardToolBar->addActions({EditCutCmd, EditCopyCmd, EditPasteCmd, EditUndoCmd});
@@ -298,6 +322,7 @@ void TMainForm::CreateToolBar() {
 }
 
 void TMainForm::CreateStatusBar() {
+    statusBar()->setObjectName("StatusBar");
     const int widths[] = {120, 60, 50};
     for (int i = 0; i < 3; ++i) {
         StatusPanels[i] = new QLabel(statusBar());
@@ -437,11 +462,12 @@ void TMainForm::ShowHint(const QString& hint) {
 
 void TMainForm::ShowDocumentName(const QString& name) {
     DocumentName = name;
-    setWindowTitle(Format(kCaptionFormat, {QFileInfo(name).fileName(), kApplicationTitle}));
+    setWindowTitle(
+        Format(LoadStr(kCaptionFormat), {QFileInfo(name).fileName(), kApplicationTitle}));
 }
 
 bool TMainForm::IsUntitled() const {
-    return DocumentName == kUntitled;
+    return DocumentName == LoadStr(kUntitled);
 }
 
 void TMainForm::FillFontList() {
@@ -476,7 +502,7 @@ void TMainForm::ShowCaretPosition() {
     const int start = Editor->textCursor().selectionStart();
     const QTextBlock block = Editor->document()->findBlock(start);
     const QString text =
-        Format(kCaretPosition, {block.blockNumber() + 1, start - block.position() + 1});
+        Format(LoadStr(kCaretPosition), {block.blockNumber() + 1, start - block.position() + 1});
     if (text == shownCaretPosition_) return;
     shownCaretPosition_ = text;
     StatusPanels[0]->setText(text);
@@ -487,7 +513,7 @@ void TMainForm::RichEditChange() {
 }
 
 void TMainForm::ShowModifiedState(bool modified) {
-    StatusPanels[1]->setText(modified ? QString(kModified) : QString());
+    StatusPanels[1]->setText(modified ? LoadStr(kModified) : QString());
 }
 
 void TMainForm::SelectionChange() {
@@ -576,7 +602,7 @@ void TMainForm::UnderlineButtonClick() {
 void TMainForm::FontNameChange(int itemIndex) {
     if (SyncingControls) return;
     if (itemIndex < 0 || itemIndex >= FontName->count())
-        throw EError(Format(kListIndexOutOfBounds, {itemIndex}));
+        throw EError(Format(LoadStr(kListIndexOutOfBounds), {itemIndex}));
     ActiveTextAttributes().SetName(FontName->itemText(itemIndex));
 }
 
@@ -585,7 +611,7 @@ void TMainForm::FontSizeChange() {
     const QString text = FontSize->text();
     bool ok = false;
     const int size = text.trimmed().toInt(&ok);
-    if (!ok) throw EError(Format(kNotAnInteger, {text}));
+    if (!ok) throw EError(Format(LoadStr(kNotAnInteger), {text}));
     // A font has at least one point; 0, the bottom of UpDown1's range, leaves the size alone.
     if (size > 0) ActiveTextAttributes().SetSize(size);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -28,8 +29,13 @@ public:
     static constexpr double kRulerScale = 4.0 / 3.0;
     static constexpr int kGutter = 6;
 
-    explicit TMainForm(QWidget* parent = nullptr);
+    // programFile: the program file the language modules lie beside (by default the running
+    // program's); locale: the user's locale, whose language the window switches to at start.
+    explicit TMainForm(QWidget* parent = nullptr, const QString& programFile = {},
+                       const QLocale& locale = QLocale());
     ~TMainForm() override;
+
+    QString ProgramFile;
 
     // The program's arguments after its name; FormShow opens the first when it names a file.
     QStringList CommandLine;
@@ -112,6 +118,10 @@ public:
     void RightIndMouseUp();
     void ShowHint(const QString& hint);
     void FilesDropped(const QStringList& paths);
+    void HelpAbout();
+    // Installs the language module of the item's locale and re-reads the window from it; does
+    // nothing, silently, when there is no module for it.
+    void SwitchLanguage(QAction* item);
 
     void FillFontList();
     void ShowDocumentName(const QString& name);
@@ -143,6 +153,9 @@ private:
     void ConnectEditor();
     void SaveTo(const QString& path);
     QString ProgramFolder() const;
+    // The check marks of the language items: only the language last switched to.
+    void ShowLanguageChecks();
+    QAction* checkedLanguage_ = nullptr;
     // The values last shown, so that caret moves leave unchanged controls alone.
     QString shownFontName_;
     QString shownCaretPosition_;

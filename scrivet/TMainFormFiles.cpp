@@ -5,6 +5,7 @@
 #include "DocumentUnits.h"
 #include "EAbort.h"
 #include "EError.h"
+#include "ERichTextError.h"
 #include "Format.h"
 #include "ScrivetTexts.h"
 #include "TPrompter.h"
@@ -15,11 +16,38 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <memory>
 
 using namespace ScrivetTexts;
+
+namespace {
+
+// The codec words its failures in the program's own English; the window shows them in the
+// installed language.
+QString LocalMessage(const QString& message) {
+    if (message == kFailedToLoad.Text) return LoadStr(kFailedToLoad);
+    if (message == kFailedToSave.Text) return LoadStr(kFailedToSave);
+    static const QRegularExpression cannot(
+        R"re(^Cannot (open|create) file "(.*)"\. (.*)$)re",
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = cannot.match(message);
+    if (!match.hasMatch()) return message;
+    return Format(LoadStr(match.captured(1) == "open" ? kCannotOpenFile : kCannotCreateFile),
+                  {match.captured(2), match.captured(3)});
+}
+
+template <class TCall> void WithLocalMessages(TCall call) {
+    try {
+        call();
+    } catch (const ERichTextError& error) {
+        throw ERichTextError(LocalMessage(error.Message()));
+    }
+}
+
+} // namespace
 
 QString TMainForm::ProgramFolder() const {
     return QCoreApplication::applicationDirPath();
@@ -27,7 +55,7 @@ QString TMainForm::ProgramFolder() const {
 
 void TMainForm::ConfirmDiscard() {
     if (!Editor->document()->isModified()) return;
-    switch (Prompter().MessageDlg(Format(kSaveChanges, {DocumentName}), mtConfirmation,
+    switch (Prompter().MessageDlg(Format(LoadStr(kSaveChanges), {DocumentName}), mtConfirmation,
                                   mbYesNoCancel)) {
     case mbYes:
         FileSave();
@@ -45,7 +73,7 @@ void TMainForm::OpenDocument(const QString& path) {
     // The file is read into a document of its own, so a failed load leaves the editor as it was.
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(Editor->document()->defaultFont());
-    TRichTextFile::Load(*document, path);
+    WithLocalMessages([&] { TRichTextFile::Load(*document, path); });
     ScaleParagraphSpacing(*document, kPixelsPerPoint);
     document->setModified(false);
     document->setParent(Editor);
@@ -60,7 +88,7 @@ void TMainForm::OpenDocument(const QString& path) {
 }
 
 void TMainForm::FileNew() {
-    ShowDocumentName(kUntitled);
+    ShowDocumentName(LoadStr(kUntitled));
     Editor->clear();
     ApplyEditMargins();
     Editor->document()->setModified(false);
@@ -69,7 +97,7 @@ void TMainForm::FileNew() {
 
 static TFileDialogOptions DocumentDialogOptions(const QString& folder) {
     TFileDialogOptions options;
-    options.filter = kFileFilter;
+    options.filter = LoadStr(kFileFilter);
     options.folder = folder;
     options.defaultExt.clear();      // the name is used exactly as typed
     options.overwritePrompt = false; // Save As asks itself
@@ -89,7 +117,7 @@ void TMainForm::SaveTo(const QString& path) {
     // The file holds indents in points; the editor's copy holds pixels.
     std::unique_ptr<QTextDocument> copy(Editor->document()->clone());
     ScaleParagraphSpacing(*copy, 1 / kPixelsPerPoint);
-    TRichTextFile::Save(*copy, path);
+    WithLocalMessages([&] { TRichTextFile::Save(*copy, path); });
 }
 
 void TMainForm::FileSave() {
@@ -106,7 +134,7 @@ void TMainForm::FileSaveAs() {
     const QString path = Prompter().SaveFileName(DocumentDialogOptions(ProgramFolder()));
     if (path.isEmpty()) return;
     if (QFileInfo::exists(path) &&
-        Prompter().MessageDlg(Format(kOverwrite, {path}), mtConfirmation, mbYesNoCancel) != mbYes)
+        Prompter().MessageDlg(Format(LoadStr(kOverwrite), {path}), mtConfirmation, mbYesNoCancel) != mbYes)
         return;
     SaveTo(path);
     ShowDocumentName(path);
@@ -134,10 +162,10 @@ void TMainForm::FilePrint() {
     copy->print(&printer);
     if (printer.printerState() == QPrinter::Error) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            throw EError(Format("Cannot create file \"%s\". %s",
+            throw EError(Format(LoadStr(kCannotCreateFile),
                                 {QDir::toNativeSeparators(printer.outputFileName()),
-                                 "The file could not be written."}));
-        throw EError("Printing failed");
+                                 LoadStr(kFileNotWritten)}));
+        throw EError(LoadStr(kPrintingFailed));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ScrivetTexts.h"
 #include "TMainForm.h"
+#include "ToolbarPictures.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -8,6 +9,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("scrivet");
     QApplication::setApplicationDisplayName(ScrivetTexts::kApplicationTitle);
+    QApplication::setWindowIcon(QIcon(ProgramPicture(64)));
 
     TMainForm mainForm;
     mainForm.CommandLine = QApplication::arguments().mid(1);
