@@ -43,15 +43,24 @@ void ReloadFormResources(QWidget& window) {
     reader.Apply();
 }
 
-void ReloadAllForms() {
-    const auto module = InstalledResourceModule();
-    if (!module) return;
-    std::vector<std::unique_ptr<TAsInheritedReader>> readers;
+TFormReaders ReadAllForms(const TLanguageModule& module) {
+    TFormReaders readers;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (FormResourceClasses(*window).empty()) continue;
         readers.push_back(std::make_unique<TAsInheritedReader>(*window));
-        ReadFormResources(*readers.back(), *window, *module);
+        ReadFormResources(*readers.back(), *window, module);
     }
+    return readers;
+}
+
+void ApplyForms(TFormReaders& readers) {
     for (const auto& reader : readers)
         reader->Apply();
+}
+
+void ReloadAllForms() {
+    const auto module = InstalledResourceModule();
+    if (!module) return;
+    TFormReaders readers = ReadAllForms(*module);
+    ApplyForms(readers);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,3 +19,9 @@ void ReloadFormResources(QWidget& window);
 // Re-reads every open window. Every window is checked before any changes, so an error (EError)
 // leaves all of them as they were.
 void ReloadAllForms();
+
+// The two halves of ReloadAllForms, for a module not installed yet: ReadAllForms checks every
+// open window against the module (EError, nothing changed), ApplyForms makes the changes.
+using TFormReaders = std::vector<std::unique_ptr<TAsInheritedReader>>;
+TFormReaders ReadAllForms(const TLanguageModule& module);
+void ApplyForms(TFormReaders& readers);

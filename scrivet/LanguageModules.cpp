@@ -47,17 +47,20 @@ QString LanguageModulePath(const QString& programFile, const QString& extension)
     return programFile + '.' + extension;
 }
 
-std::shared_ptr<const TLanguageModule> LoadLanguageModule(int locale, const QString& programFile) {
+std::shared_ptr<const TLanguageModule> FindLanguageModule(int locale, const QString& programFile) {
     const QString abbreviation = LanguageAbbreviation(locale);
     if (abbreviation.isEmpty() || programFile.isEmpty()) return nullptr;
     for (const QString& extension : {abbreviation, abbreviation.left(2)}) {
         const QString path = LanguageModulePath(programFile, extension);
-        if (!QFileInfo(path).isFile()) continue;
-        auto module = TLanguageModule::Load(path);
-        InstallResourceModule(module);
-        return module;
+        if (QFileInfo(path).isFile()) return TLanguageModule::Load(path);
     }
     return nullptr;
+}
+
+std::shared_ptr<const TLanguageModule> LoadLanguageModule(int locale, const QString& programFile) {
+    auto module = FindLanguageModule(locale, programFile);
+    if (module) InstallResourceModule(module);
+    return module;
 }
 
 void InstallResourceModule(std::shared_ptr<const TLanguageModule> module) {

@@ -22,8 +22,10 @@ QString LanguageAbbreviation(int locale);
 QString LanguageModulePath(const QString& programFile, const QString& extension);
 
 // Finds the module of the language beside the program file (the three-letter abbreviation first,
-// then its first two letters), reads it and installs it. Returns none, silently, when no module
-// file exists; throws EError, installing nothing, when one exists but is not a sound module.
+// then its first two letters) and reads it. Returns none, silently, when no module file exists;
+// throws EError when one exists but is not a sound module.
+std::shared_ptr<const TLanguageModule> FindLanguageModule(int locale, const QString& programFile);
+// FindLanguageModule, and installs the module found.
 std::shared_ptr<const TLanguageModule> LoadLanguageModule(int locale, const QString& programFile);
 
 // The program's source of resources: every window created and every message text loaded comes

@@ -26,9 +26,10 @@ TMemoryStatus ReadMemoryStatus(const QString& path) {
     uint64_t total = 0;
     uint64_t available = 0;
     bool haveAvailable = false;
-    // /proc files report no size: read line by line up to the end.
-    for (int lines = 0; lines < 256 && !file.atEnd(); ++lines) {
+    // /proc files report no size: read line by line until a read gives nothing.
+    for (int lines = 0; lines < 256; ++lines) {
         const QByteArray line = file.readLine(256);
+        if (line.isEmpty()) break;
         ReadField(line, "MemTotal:", total);
         haveAvailable |= ReadField(line, "MemAvailable:", available);
     }

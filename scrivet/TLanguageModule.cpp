@@ -93,9 +93,9 @@ std::shared_ptr<const TLanguageModule> TLanguageModule::Parse(std::string_view b
     if (const TStreamObject* table = module->Resource(kMessageTableName)) {
         for (const TStreamProperty& property : table->Properties) {
             if (property.Value.Kind != TValueKind::String)
-                ThrowBadModule(fileName, Format("Error reading %s%s%s: %s",
+                ThrowBadModule(fileName, Format(LoadStr(ScrivetTexts::kErrorReading),
                                                 {table->Name, ".", property.Name,
-                                                 "Invalid property value"}));
+                                                 LoadStr(ScrivetTexts::kInvalidPropertyValue)}));
             module->messages_.insert_or_assign(property.Name,
                                                QString::fromStdString(property.Value.ToUtf8()));
         }

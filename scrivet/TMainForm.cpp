@@ -39,6 +39,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 using namespace ScrivetTexts;
@@ -61,8 +62,6 @@ TMainForm::TMainForm(QWidget* parent, const QString& programFile, const QLocale&
     setObjectName("MainForm");
     setWindowTitle(kApplicationTitle);
     move(174, 107);
-    // The designed width, which the toolbar's pictures fit; a window manager may choose otherwise.
-    resize(640, 480);
 
     Editor = new QTextEdit(this);
     Editor->setObjectName("Editor");
@@ -83,6 +82,9 @@ TMainForm::TMainForm(QWidget* parent, const QString& programFile, const QLocale&
     CreateToolBar();
     CreateStatusBar();
     ConnectEditor();
+    // The designed width, or the toolbar's when its pictures and fields need more; a window
+    // manager may choose otherwise.
+    resize(std::max(kDesignedWidth, StandardToolBar->sizeHint().width()), kDesignedHeight);
 
     for (TRulerMarker* marker : {Ruler->FirstInd, Ruler->LeftInd, Ruler->RightInd}) {
         marker->SetHandlers([this](TRulerMarker& m, int x) { RulerItemMouseDown(m, x); },

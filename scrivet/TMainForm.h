@@ -28,6 +28,9 @@ public:
     // Ruler pixels per point of indent, and the margin on each side of the text.
     static constexpr double kRulerScale = 4.0 / 3.0;
     static constexpr int kGutter = 6;
+    // The window's size when it first opens, unless its toolbar needs more width.
+    static constexpr int kDesignedWidth = 625;
+    static constexpr int kDesignedHeight = 460;
 
     // programFile: the program file the language modules lie beside (by default the running
     // program's); locale: the user's locale, whose language the window switches to at start.

@@ -5,6 +5,7 @@
 #include "LanguageModules.h"
 #include "ScrivetTexts.h"
 #include "TAboutBox.h"
+#include "TAsInheritedReader.h"
 #include "TPrompter.h"
 #include "TTextAttributes.h"
 
@@ -25,17 +26,15 @@ void TMainForm::SwitchLanguage(QAction* item) {
     // A click has already toggled the item's check mark: it moves only once the switch succeeds.
     ShowLanguageChecks();
     const bool untitled = IsUntitled();
-    const auto previous = InstalledResourceModule();
-    if (!LoadLanguageModule(item->data().toInt(), ProgramFile)) return;
+    const auto module = FindLanguageModule(item->data().toInt(), ProgramFile);
+    if (!module) return;
     const QString fontName = FontName->currentText();
     const QString fontSize = FontSize->text();
-    try {
-        ReloadAllForms();
-    } catch (...) {
-        // A module that does not fit the windows is not kept: texts and windows stay as they were.
-        InstallResourceModule(previous);
-        throw;
-    }
+    // Every window is checked against the module before it is installed: a module that does not
+    // fit them is reported in the language in use, and nothing changes.
+    TFormReaders readers = ReadAllForms(*module);
+    InstallResourceModule(module);
+    ApplyForms(readers);
     checkedLanguage_ = item;
     ShowLanguageChecks();
 
