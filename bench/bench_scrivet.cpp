@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -118,6 +119,26 @@ void BM_TypeCharacter(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TypeCharacter)->Unit(benchmark::kMicrosecond);
+
+// Start-up's own part: the window made, shown and painted once (the rest of start-up is loading
+// Qt and connecting to the display).
+void BM_CreateAndShowWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        TMainForm form;
+        form.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_CreateAndShowWindow)->Unit(benchmark::kMillisecond);
+
+// The font list the window fills at start: every family the system has, sorted.
+void BM_FillFontList(benchmark::State& state) {
+    TMainForm form;
+    for (auto _ : state)
+        form.FillFontList();
+    state.counters["families"] = form.FontName->count();
+}
+BENCHMARK(BM_FillFontList)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -117,9 +117,9 @@ TMainForm::TMainForm(QWidget* parent, const QString& programFile, const QLocale&
     ActionList2Update();
     Editor->setFocus();
     // The user's language, when the program has a module for it.
-    const int locale_ = LocaleNumber(locale);
+    const int userLocale = LocaleNumber(locale);
     for (QAction* item : {LanguageEnglish, LanguageFrench, LanguageGerman})
-        if (item->data().toInt() == locale_) RunCommand([&] { SwitchLanguage(item); });
+        if (item->data().toInt() == userLocale) RunCommand([&] { SwitchLanguage(item); });
 }
 
 TMainForm::~TMainForm() = default;
@@ -174,7 +174,9 @@ void TMainForm::CreateActions() {
         {EditCopyCmd, &TMainForm::EditCopy},   {EditPasteCmd, &TMainForm::EditPaste},
         {EditFontCmd, &TMainForm::SelectFont},
     };
-    for (const auto& [action, handler] : handlers) {
+    for (const auto& [action, method] : handlers) {
+        // A copy to capture: clang does not capture structured bindings.
+        const auto handler = method;
         connect(action, &QAction::triggered, this,
                 Guarded([this, handler] { (this->*handler)(); }));
         addAction(action);

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
+#include <QSet>
+#include <QToolButton>
 
 namespace {
 
@@ -121,6 +123,45 @@ TEST_F(MainFormTest, EditCommandsAreEnabledWhenTheyCanAct) {
     EXPECT_EQ(form->Editor->toPlainText(), "abc");
     QApplication::clipboard()->clear();
     EXPECT_FALSE(form->EditPasteCmd->isEnabled());
+}
+
+TEST(MainFormToolbar, ShowsPicturesWithHintsAsTipsAndFitsTheDesignedWidth) {
+    TMainForm form;
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_LT(form.width(), 960);
+    EXPECT_GE(form.width(), TMainForm::kDesignedWidth);
+    const struct {
+        QAction* action;
+        const char* tip;
+    } cases[] = {
+        {form.FileNewCmd, "Create a new file"}, {form.FileOpenCmd, "Open an existing file"},
+        {form.FileSaveCmd, "Save current file"}, {form.FilePrintCmd, "Print current file"},
+        {form.EditCutCmd, "Delete selected item"},
+        {form.EditCopyCmd, "Copy selected item to clipboard"},
+        {form.EditPasteCmd, "Paste contents of clipboard"},
+        {form.EditUndoCmd, "Undo the last action"}, {form.BoldButton, "Bold"},
+        {form.ItalicButton, "Italic"}, {form.UnderlineButton, "Underline"},
+        {form.LeftAlign, "Align Left"}, {form.CenterAlign, "Center"},
+        {form.RightAlign, "Align Right"}, {form.BulletsButton, "Bullets"},
+    };
+    QSet<qint64> pictures;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        auto* button = qobject_cast<QToolButton*>(form.StandardToolBar->widgetForAction(c.action));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        const QImage picture = c.action->icon().pixmap(16, 16).toImage();
+        ASSERT_FALSE(picture.isNull());
+        pictures.insert(picture.cacheKey() ? qHashBits(picture.constBits(), picture.sizeInBytes())
+                                           : 0);
+        EXPECT_EQ(button->toolTip(), c.tip);
+        // Every button is on the toolbar itself, none behind its extension arrow.
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_LE(button->geometry().right(), form.StandardToolBar->width());
+    }
+    // Fifteen different pictures.
+    EXPECT_EQ(pictures.size(), 15);
 }
 
 } // namespace
