@@ -35,8 +35,8 @@ TMemoryStatus ReadMemoryStatus(const QString& path) {
     }
     status.TotalPhysicalKB = total;
     if (total > 0 && haveAvailable && available <= total)
-        status.MemoryLoad = qRound(100.0 * static_cast<double>(total - available) /
-                                   static_cast<double>(total));
+        status.MemoryLoad =
+            qRound(100.0 * static_cast<double>(total - available) / static_cast<double>(total));
     return status;
 }
 

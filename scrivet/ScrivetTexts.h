@@ -39,10 +39,25 @@ inline constexpr TMessage kBadModule{"BadModule", "Cannot load language module \
 
 // Every message, for the check that a language module translates them all.
 inline constexpr TMessage kAllMessages[] = {
-    kUntitled,     kModified,       kSaveChanges,    kOverwrite,      kCaretPosition,
-    kCaptionFormat, kFileFilter,    kNotAnInteger,   kListIndexOutOfBounds,
-    kFailedToLoad, kFailedToSave,   kCannotOpenFile, kCannotCreateFile, kFileNotWritten,
-    kPrintingFailed, kAncestorNotFound, kErrorReading, kUnknownProperty, kInvalidPropertyValue,
+    kUntitled,
+    kModified,
+    kSaveChanges,
+    kOverwrite,
+    kCaretPosition,
+    kCaptionFormat,
+    kFileFilter,
+    kNotAnInteger,
+    kListIndexOutOfBounds,
+    kFailedToLoad,
+    kFailedToSave,
+    kCannotOpenFile,
+    kCannotCreateFile,
+    kFileNotWritten,
+    kPrintingFailed,
+    kAncestorNotFound,
+    kErrorReading,
+    kUnknownProperty,
+    kInvalidPropertyValue,
     kBadModule,
 };
 

@@ -69,7 +69,8 @@ std::function<void()> PropertyChange(QObject& target, bool isWindow, const std::
     if (name == "Caption") {
         const QString text = TextOf(value);
         if (isWindow) return [widget, text] { widget->setWindowTitle(text); };
-        if (auto* menu = qobject_cast<QMenu*>(widget)) return [menu, text] { menu->setTitle(text); };
+        if (auto* menu = qobject_cast<QMenu*>(widget))
+            return [menu, text] { menu->setTitle(text); };
         if (auto* label = qobject_cast<QLabel*>(widget))
             return [label, text] {
                 // Labels size themselves to their text.
@@ -85,9 +86,12 @@ std::function<void()> PropertyChange(QObject& target, bool isWindow, const std::
     if (name == "Hint") return [widget, text = TextOf(value)] { SetHint(widget, text); };
     using enum TGeometry;
     static const std::pair<const char*, TGeometry> kGeometry[] = {
-        {"Left", Left},   {"Top", Top},
-        {"Width", Width}, {"Height", Height},
-        {"ClientWidth", ClientWidth}, {"ClientHeight", ClientHeight},
+        {"Left", Left},
+        {"Top", Top},
+        {"Width", Width},
+        {"Height", Height},
+        {"ClientWidth", ClientWidth},
+        {"ClientHeight", ClientHeight},
     };
     for (const auto& [property, which] : kGeometry) {
         if (name != property) continue;
@@ -135,8 +139,7 @@ QObject& TAsInheritedReader::Find(const std::string& name) const {
     return *found;
 }
 
-void TAsInheritedReader::ReadProperty(QObject& target, bool isWindow,
-                                      const std::string& objectName,
+void TAsInheritedReader::ReadProperty(QObject& target, bool isWindow, const std::string& objectName,
                                       const TStreamProperty& property) {
     const auto fail = [&](const QString& reason) {
         throw EError(Format(LoadStr(kErrorReading),

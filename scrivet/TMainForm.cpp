@@ -261,13 +261,20 @@ void TMainForm::CreateToolBar() {
     StandardToolBar->setIconSize(QSize(16, 16));
     StandardToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     const std::pair<QAction*, TToolbarPicture> pictures[] = {
-        {FileNewCmd, TToolbarPicture::New},         {FileOpenCmd, TToolbarPicture::Open},
-        {FileSaveCmd, TToolbarPicture::Save},       {FilePrintCmd, TToolbarPicture::Print},
-        {EditCutCmd, TToolbarPicture::Cut},         {EditCopyCmd, TToolbarPicture::Copy},
-        {EditPasteCmd, TToolbarPicture::Paste},     {EditUndoCmd, TToolbarPicture::Undo},
-        {BoldButton, TToolbarPicture::Bold},        {ItalicButton, TToolbarPicture::Italic},
-        {UnderlineButton, TToolbarPicture::Underline}, {LeftAlign, TToolbarPicture::AlignLeft},
-        {CenterAlign, TToolbarPicture::AlignCenter}, {RightAlign, TToolbarPicture::AlignRight},
+        {FileNewCmd, TToolbarPicture::New},
+        {FileOpenCmd, TToolbarPicture::Open},
+        {FileSaveCmd, TToolbarPicture::Save},
+        {FilePrintCmd, TToolbarPicture::Print},
+        {EditCutCmd, TToolbarPicture::Cut},
+        {EditCopyCmd, TToolbarPicture::Copy},
+        {EditPasteCmd, TToolbarPicture::Paste},
+        {EditUndoCmd, TToolbarPicture::Undo},
+        {BoldButton, TToolbarPicture::Bold},
+        {ItalicButton, TToolbarPicture::Italic},
+        {UnderlineButton, TToolbarPicture::Underline},
+        {LeftAlign, TToolbarPicture::AlignLeft},
+        {CenterAlign, TToolbarPicture::AlignCenter},
+        {RightAlign, TToolbarPicture::AlignRight},
         {BulletsButton, TToolbarPicture::Bullets},
     };
     for (const auto& [action, picture] : pictures)

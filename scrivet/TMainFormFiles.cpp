@@ -30,9 +30,8 @@ namespace {
 QString LocalMessage(const QString& message) {
     if (message == kFailedToLoad.Text) return LoadStr(kFailedToLoad);
     if (message == kFailedToSave.Text) return LoadStr(kFailedToSave);
-    static const QRegularExpression cannot(
-        R"re(^Cannot (open|create) file "(.*)"\. (.*)$)re",
-        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cannot(R"re(^Cannot (open|create) file "(.*)"\. (.*)$)re",
+                                           QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = cannot.match(message);
     if (!match.hasMatch()) return message;
     return Format(LoadStr(match.captured(1) == "open" ? kCannotOpenFile : kCannotCreateFile),
@@ -133,8 +132,8 @@ void TMainForm::FileSave() {
 void TMainForm::FileSaveAs() {
     const QString path = Prompter().SaveFileName(DocumentDialogOptions(ProgramFolder()));
     if (path.isEmpty()) return;
-    if (QFileInfo::exists(path) &&
-        Prompter().MessageDlg(Format(LoadStr(kOverwrite), {path}), mtConfirmation, mbYesNoCancel) != mbYes)
+    if (QFileInfo::exists(path) && Prompter().MessageDlg(Format(LoadStr(kOverwrite), {path}),
+                                                         mtConfirmation, mbYesNoCancel) != mbYes)
         return;
     SaveTo(path);
     ShowDocumentName(path);
@@ -162,9 +161,9 @@ void TMainForm::FilePrint() {
     copy->print(&printer);
     if (printer.printerState() == QPrinter::Error) {
         if (printer.outputFormat() == QPrinter::PdfFormat)
-            throw EError(Format(LoadStr(kCannotCreateFile),
-                                {QDir::toNativeSeparators(printer.outputFileName()),
-                                 LoadStr(kFileNotWritten)}));
+            throw EError(Format(
+                LoadStr(kCannotCreateFile),
+                {QDir::toNativeSeparators(printer.outputFileName()), LoadStr(kFileNotWritten)}));
         throw EError(LoadStr(kPrintingFailed));
     }
 }

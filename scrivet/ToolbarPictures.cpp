@@ -62,7 +62,8 @@ void Draw(QPainter& p, TToolbarPicture picture) {
     case TToolbarPicture::Open: {
         p.setPen(QPen(QColor(140, 100, 20), 1));
         p.setBrush(QColor(230, 185, 70));
-        p.drawPolygon(QPolygonF({{1.5, 3.5}, {5.5, 3.5}, {7, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));
+        p.drawPolygon(
+            QPolygonF({{1.5, 3.5}, {5.5, 3.5}, {7, 5}, {13.5, 5}, {13.5, 13.5}, {1.5, 13.5}}));
         p.setBrush(QColor(250, 215, 110));
         p.drawPolygon(QPolygonF({{3.5, 7.5}, {15.5, 7.5}, {13.5, 13.5}, {1.5, 13.5}}));
         break;

@@ -9,10 +9,10 @@
 #include "TTextAttributes.h"
 #include "TestPrompter.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>

@@ -7,12 +7,12 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMenuBar>
+#include <QSet>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QSet>
 #include <QToolButton>
 
 namespace {
@@ -135,15 +135,21 @@ TEST(MainFormToolbar, ShowsPicturesWithHintsAsTipsAndFitsTheDesignedWidth) {
         QAction* action;
         const char* tip;
     } cases[] = {
-        {form.FileNewCmd, "Create a new file"}, {form.FileOpenCmd, "Open an existing file"},
-        {form.FileSaveCmd, "Save current file"}, {form.FilePrintCmd, "Print current file"},
+        {form.FileNewCmd, "Create a new file"},
+        {form.FileOpenCmd, "Open an existing file"},
+        {form.FileSaveCmd, "Save current file"},
+        {form.FilePrintCmd, "Print current file"},
         {form.EditCutCmd, "Delete selected item"},
         {form.EditCopyCmd, "Copy selected item to clipboard"},
         {form.EditPasteCmd, "Paste contents of clipboard"},
-        {form.EditUndoCmd, "Undo the last action"}, {form.BoldButton, "Bold"},
-        {form.ItalicButton, "Italic"}, {form.UnderlineButton, "Underline"},
-        {form.LeftAlign, "Align Left"}, {form.CenterAlign, "Center"},
-        {form.RightAlign, "Align Right"}, {form.BulletsButton, "Bullets"},
+        {form.EditUndoCmd, "Undo the last action"},
+        {form.BoldButton, "Bold"},
+        {form.ItalicButton, "Italic"},
+        {form.UnderlineButton, "Underline"},
+        {form.LeftAlign, "Align Left"},
+        {form.CenterAlign, "Center"},
+        {form.RightAlign, "Align Right"},
+        {form.BulletsButton, "Bullets"},
     };
     QSet<qint64> pictures;
     for (const auto& c : cases) {
