@@ -83,6 +83,12 @@ TEST_F(LanguageTest, TheTwoLetterFrenchModuleIsFoundAndInstalled) {
     EXPECT_EQ(MenuTitle(0), "&Fichier");
     ASSERT_NE(InstalledResourceModule(), nullptr);
     EXPECT_EQ(InstalledResourceModule()->FileName(), "scrivet.FR");
+    // Loading alone finds and installs it the same way; an abbreviation-less locale finds none.
+    InstallResourceModule(nullptr);
+    ASSERT_NE(LoadLanguageModule(kLocaleFrench, form->ProgramFile), nullptr);
+    EXPECT_EQ(InstalledResourceModule()->FileName(), "scrivet.FR");
+    EXPECT_EQ(LoadLanguageModule(0, form->ProgramFile), nullptr);
+    EXPECT_EQ(InstalledResourceModule()->FileName(), "scrivet.FR");
     // No English module: English does nothing and the check mark stays on French.
     ChooseLanguage(form->LanguageEnglish);
     EXPECT_EQ(Checked(), QStringList{"LanguageFrench"});
@@ -255,6 +261,10 @@ struct TBadModule {
 QByteArray Resource(const char* text) {
     const std::string bytes = TextToResource(text);
     return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+void PrintTo(const TBadModule& module, std::ostream* out) {
+    *out << module.name;
 }
 
 class BadModuleTest : public LanguageTest, public testing::WithParamInterface<TBadModule> {};
