@@ -53,7 +53,7 @@ TFormReaders ReadAllForms(const TLanguageModule& module) {
     return readers;
 }
 
-void ApplyForms(TFormReaders& readers) {
+void ApplyForms(const TFormReaders& readers) {
     for (const auto& reader : readers)
         reader->Apply();
 }

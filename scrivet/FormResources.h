@@ -24,4 +24,4 @@ void ReloadAllForms();
 // open window against the module (EError, nothing changed), ApplyForms makes the changes.
 using TFormReaders = std::vector<std::unique_ptr<TAsInheritedReader>>;
 TFormReaders ReadAllForms(const TLanguageModule& module);
-void ApplyForms(TFormReaders& readers);
+void ApplyForms(const TFormReaders& readers);
