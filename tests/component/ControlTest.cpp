@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -53,6 +54,29 @@ TEST(Control, DestroyingAParentAnnouncesEveryChildLastToFirst) {
     EXPECT_EQ(listener->removed.join(","),
               "Element5,Shape4,LogicPanel3,ScrollBox2,TabSheet1");
     ASSERT_EQ(d.root->ComponentCount(), 1);
+    EXPECT_EQ(d.root->PageCount(), 0);
+}
+
+// Controls freed with their parent are deleted with its widget (one pass over Qt's list of
+// children); one freed alone is deleted at once.
+TEST(Control, ChildrenFreedWithTheirParentAreDeletedWithIt) {
+    Diagram d;
+    auto* sheet = d.Make<TTabSheet>("TabSheet1", d.root);
+    auto* box = d.Make<TScrollBox>("ScrollBox2", sheet);
+    auto* panel = d.Make<TPanel>("LogicPanel3", box);
+    QList<QPointer<TControl>> children;
+    for (int i = 0; i < 50; ++i) children << d.Make<TShape>("Shape" + QString::number(i + 4), panel);
+    QPointer<TControl> alone = children.takeLast();
+
+    TComponent::Free(alone.data());
+    EXPECT_TRUE(alone.isNull());
+
+    QPointer<TControl> boxGone = box, panelGone = panel;
+    TComponent::Free(sheet);
+    EXPECT_TRUE(boxGone.isNull());
+    EXPECT_TRUE(panelGone.isNull());
+    for (const QPointer<TControl>& child : children) EXPECT_TRUE(child.isNull());
+    EXPECT_EQ(d.root->ComponentCount(), 0);
     EXPECT_EQ(d.root->PageCount(), 0);
 }
 

@@ -5,6 +5,7 @@
 #include "TWinControl.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QToolTip>
@@ -78,7 +79,10 @@ TControl::~TControl() {
 
 void TControl::Destroying() {
     TComponent::Destroying();
-    if (parent_) parent_->RemoveControl(this);
+    if (parent_) {
+        goesWithParent_ = parent_->FreeingChildren();
+        parent_->RemoveControl(this);
+    }
     parent_ = nullptr;
 }
 
@@ -295,7 +299,10 @@ bool TControl::DeleteLater() {
     // handler returns (a right press is followed by a context-menu event to the same control).
     // So the control, already announced and out of every list, leaves its parent at once and
     // is deleted once no event is being handed to it any more.
-    if (eventDepth_ == 0) return false;
+    //
+    // A control freed because its parent goes away stays a child widget of the parent, out of
+    // every list and taking no input, and is deleted with it.
+    if (eventDepth_ == 0) return goesWithParent_;
     QWidget::setParent(nullptr);
     deletePending_ = true;
     return true;
@@ -326,10 +333,27 @@ bool TControl::event(QEvent* e) {
         // assistive technology is listening: about 0.4 KB a control, thousands on a big
         // diagram. It is dropped once the show is over; Qt makes it again if it is asked for.
         accessibleDropPending_ = true;
-        QMetaObject::invokeMethod(this, [this] { DropAccessibleInterface(); },
-                                  Qt::QueuedConnection);
+        auto& pending = PendingAccessibleDrops();
+        if (pending.empty())
+            QMetaObject::invokeMethod(QCoreApplication::instance(), &DropPendingAccessibleInterfaces,
+                                      Qt::QueuedConnection);
+        pending.emplace_back(this);
     }
     return QWidget::event(e);
+}
+
+std::vector<QPointer<TControl>>& TControl::PendingAccessibleDrops() {
+    // One posted call for all the controls just shown: a posted event of each control's own
+    // would be searched for in the queue when the control is deleted.
+    static std::vector<QPointer<TControl>> pending;
+    return pending;
+}
+
+void TControl::DropPendingAccessibleInterfaces() {
+    const std::vector<QPointer<TControl>> pending = std::move(PendingAccessibleDrops());
+    PendingAccessibleDrops().clear();
+    for (const QPointer<TControl>& control : pending)
+        if (control) control->DropAccessibleInterface();
 }
 
 void TControl::DropAccessibleInterface() {

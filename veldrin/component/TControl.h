@@ -4,8 +4,10 @@
 #include "TComponent.h"
 #include "TFont.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class TWinControl;
 class TPopupMenu;
@@ -137,6 +139,8 @@ private:
     void ApplyGeometry();
     void ApplyTooltip();
     void DropAccessibleInterface();
+    static std::vector<QPointer<TControl>>& PendingAccessibleDrops();
+    static void DropPendingAccessibleInterfaces();
 
     TWinControl* parent_ = nullptr;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -157,6 +161,8 @@ private:
     // How many events are being handed to this control right now (nested ones count too).
     int eventDepth_ = 0;
     bool deletePending_ = false;
+    // Freed together with its parent: its widget is deleted with the parent's.
+    bool goesWithParent_ = false;
 };
 
 // Runs a handler the way every command runs: an error is shown in the error box and the program

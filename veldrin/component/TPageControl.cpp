@@ -83,7 +83,7 @@ void TPageControl::InsertControl(TControl* control) {
     auto* page = dynamic_cast<TTabSheet*>(control);
     if (!page) {
         TWinControl::InsertControl(control);
-        control->raise();
+        RaiseWidget(control);
         return;
     }
     TWinControl::InsertControl(control);
@@ -94,8 +94,11 @@ void TPageControl::InsertControl(TControl* control) {
 }
 
 void TPageControl::RemoveControl(TControl* control) {
-    if (auto* page = dynamic_cast<TTabSheet*>(control)) {
-        const int index = tabs_->indexOf(page);
+    // Pages freed with the page control stay in the tabs, which go with it.
+    if (auto* page = dynamic_cast<TTabSheet*>(control); page && !FreeingChildren()) {
+        // Pages usually go last to first: the last tab is tried before a search.
+        int index = tabs_->count() - 1;
+        if (index < 0 || tabs_->widget(index) != page) index = tabs_->indexOf(page);
         if (index >= 0) {
             settingPage_ = true;
             tabs_->removeTab(index);

@@ -2,9 +2,30 @@
 
 #include "TControlProps.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <vector>
+
+namespace {
+// Scroll boxes waiting to measure their content. One posted call serves them all: a posted
+// event of each box's own would be searched for in the queue when the box is deleted, which a
+// diagram of thousands of sheets that never ran an event loop (the headless runner's) pays for
+// every sheet.
+std::vector<QPointer<TScrollBox>>& PendingRemeasure() {
+    static std::vector<QPointer<TScrollBox>> pending;
+    return pending;
+}
+
+void RemeasurePending() {
+    const std::vector<QPointer<TScrollBox>> pending = std::move(PendingRemeasure());
+    PendingRemeasure().clear();
+    for (const QPointer<TScrollBox>& box : pending)
+        if (box) box->UpdateContentSize();
+}
+} // namespace
 
 const TClassInfo& TScrollBox::StaticClass() {
     static const TClassInfo info = [] {
@@ -61,7 +82,7 @@ void TScrollBox::InsertControl(TControl* control) {
 void TScrollBox::RemoveControl(TControl* control) {
     TWinControl::RemoveControl(control);
     control->removeEventFilter(this);
-    ContentMayChange(nullptr);
+    if (!FreeingChildren()) ContentMayChange(nullptr);
 }
 
 void TScrollBox::ContentMayChange(TControl* control) {
@@ -72,7 +93,10 @@ void TScrollBox::ContentMayChange(TControl* control) {
     }
     if (remeasurePending_) return;
     remeasurePending_ = true;
-    QMetaObject::invokeMethod(this, [this] { UpdateContentSize(); }, Qt::QueuedConnection);
+    if (PendingRemeasure().empty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), &RemeasurePending,
+                                  Qt::QueuedConnection);
+    PendingRemeasure().emplace_back(this);
 }
 
 void TScrollBox::UpdateContentSize() {

@@ -1,5 +1,7 @@
 #include "TWinControl.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 
 const TClassInfo& TWinControl::StaticClass() {
@@ -17,7 +19,7 @@ void TWinControl::InsertControl(TControl* control) {
     // A new widget starts on top of its siblings. Non-windowed controls go on top of the other
     // non-windowed ones, under every window; only the new control is restacked, so filling a
     // sheet stays linear.
-    control->raise();
+    RaiseWidget(control);
     if (!control->IsWindowed()) {
         auto firstWindowed = std::find_if(controls_.begin(), controls_.end() - 1,
                                           [](TControl* c) { return c->IsWindowed(); });
@@ -28,6 +30,13 @@ void TWinControl::InsertControl(TControl* control) {
             control->stackUnder(above);
         }
     }
+}
+
+void TWinControl::RaiseWidget(TControl* control) {
+    const QWidget* parent = control->parentWidget();
+    if (parent && !parent->children().isEmpty() && parent->children().constLast() == control)
+        return;
+    control->raise();
 }
 
 void TWinControl::RemoveControl(TControl* control) {
@@ -75,7 +84,16 @@ void TWinControl::AlignControls() {
 }
 
 void TWinControl::Destroying() {
-    // Children go first, last to first, each announced while it is still whole.
+    // The widgets of a diagram that was never shown (the headless runner's) still hold the
+    // polish request Qt posts for every new widget; deleting each would then search the whole
+    // queue of posted events. Widgets are polished when first shown, so the requests can go, in
+    // one pass, before a tree of controls is taken apart.
+    if (!controls_.empty() && !Parent())
+        QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+    // Children go first, last to first, each announced while it is still whole. Their widgets
+    // are deleted with this control's own widget (TControl::DeleteLater), in one pass over the
+    // list of Qt children instead of a search of that list for each child.
+    freeingChildren_ = true;
     while (!controls_.empty()) {
         TControl* child = controls_.back();
         if (child->IsDestroying()) {

@@ -25,6 +25,8 @@ public:
     void RaiseControl(TControl* control);
     void LowerControl(TControl* control);
     void AlignControls();
+    // Whether it is freeing all its child controls, as it does when it goes away itself.
+    bool FreeingChildren() const { return freeingChildren_; }
     // Non-windowed controls first, then windowed ones, each in stacking order from the bottom.
     void GetChildren(std::vector<TComponent*>& children, const TComponent* root) const override;
 
@@ -35,7 +37,11 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
     // Applies the stacking order of controls_ to the widgets.
     void SyncStacking();
+    // Puts a control on top of its Qt siblings. A control that has just joined is already the
+    // last child, and Qt's raise would search the whole list of siblings to find that out.
+    static void RaiseWidget(TControl* control);
 
 private:
     std::vector<TControl*> controls_;
+    bool freeingChildren_ = false;
 };
