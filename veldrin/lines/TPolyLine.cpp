@@ -49,7 +49,7 @@ TComponent* TPolyLine::GetParentComponent() const {
 }
 
 void TPolyLine::Repaint() const {
-    if (host_) host_->Invalidate();
+    if (host_) host_->RepaintLines();
 }
 
 int TPolyLine::Snap(int v) const {

@@ -48,6 +48,7 @@ void TgcMultiPolyline::FreeLines() {
     while (!lines_.empty()) {
         TPolyLine* line = lines_.back();
         if (line->IsDestroying()) {
+            hosted_.erase(line);
             lines_.pop_back();
             continue;
         }
@@ -61,18 +62,21 @@ void TgcMultiPolyline::Notification(TComponent* component, TOperation operation)
 }
 
 void TgcMultiPolyline::AddLine(TPolyLine* line) {
-    if (Hosts(line)) return;
+    if (!hosted_.insert(line).second) return;
     lines_.push_back(line);
     Invalidate();
 }
 
 void TgcMultiPolyline::RemoveLine(TPolyLine* line) {
-    std::erase(lines_, line);
+    if (hosted_.erase(line) == 0) return;
+    // Searched from the end: lines usually go last to first.
+    auto it = std::find(lines_.rbegin(), lines_.rend(), line);
+    if (it != lines_.rend()) lines_.erase(std::next(it).base());
     Invalidate();
 }
 
 bool TgcMultiPolyline::Hosts(const TPolyLine* line) const {
-    return std::find(lines_.begin(), lines_.end(), line) != lines_.end();
+    return hosted_.count(line) != 0;
 }
 
 int TgcMultiPolyline::Snap(int v) const {
@@ -255,7 +259,14 @@ void TgcMultiPolyline::ForSelectedLogicLine(void (TLogicLine::*command)()) {
 
 // --- painting -----------------------------------------------------------------------------------
 
+void TgcMultiPolyline::RepaintLines() {
+    if (paintPending_ || !isVisible()) return;
+    paintPending_ = true;
+    update();
+}
+
 void TgcMultiPolyline::paintEvent(QPaintEvent* e) {
+    paintPending_ = false;
     QPainter canvas(this);
     Paint(canvas, e->rect());
 }

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QPoint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class QPainter;
@@ -84,6 +85,10 @@ protected:
 
 private:
     friend class TPolyLine;
+    // Asks once for a paint of the lines until the paint has come; a hidden host asks nothing,
+    // as it is painted whole when it is shown. A change running through thousands of lines
+    // then costs a flag test a line.
+    void RepaintLines();
     void AddLine(TPolyLine* line);
     void RemoveLine(TPolyLine* line);
     bool Hosts(const TPolyLine* line) const;
@@ -104,6 +109,10 @@ private:
     int gridSize_ = 5;
     bool designMode_ = true;
     std::vector<TPolyLine*> lines_;
+    // The same lines as a set: whether a line is still hosted is asked once a line during every
+    // mouse event, so it must not cost a search through thousands of lines.
+    std::unordered_set<const TPolyLine*> hosted_;
+    bool paintPending_ = false;
     std::unique_ptr<TPopupMenu, TComponentDeleter> popup_;
     int unique_ = 0;
 
