@@ -71,18 +71,49 @@ int TLogicMultiGate::IndexOfSignalInput(const TSignalInput& input) const {
 
 void TLogicMultiGate::InputsChanged(TCollectionItem* changed) {
     // A new item gets its signal input; then the inputs follow the order of the items.
-    if (auto* item = dynamic_cast<TmoLogicInput*>(changed); item && !item->SignalInput())
-        item->AttachSignalInput(&Input(AddInput()));
-    // Only misplaced inputs are looked for: a file adds its items one by one, each already in place.
-    for (int i = 0; i < logicInputs_->Count(); ++i)
-        if (TSignalInput* input = logicInputs_->Items(i)->SignalInput(); input && input != &Input(i))
-            MoveInput(IndexOfSignalInput(*input), i);
+    auto* item = dynamic_cast<TmoLogicInput*>(changed);
+    if (item && !item->SignalInput()) item->AttachSignalInput(&Input(AddInput()));
+    // Only misplaced inputs are looked for, and not at all when the changed item is the last one
+    // with the last input: a file adds its items one by one, each already in place.
+    const int last = logicInputs_->Count() - 1;
+    const bool appended = item && last >= 0 && InputCount() == last + 1 &&
+                          logicInputs_->Items(last) == item && item->SignalInput() == &Input(last);
+    if (!appended)
+        for (int i = 0; i < logicInputs_->Count(); ++i)
+            if (TSignalInput* input = logicInputs_->Items(i)->SignalInput(); input && input != &Input(i))
+                MoveInput(IndexOfSignalInput(*input), i);
+    // While a file is read nothing is bound to the gate yet: its layout and state wait until
+    // something is, or until it is loaded (FinishReadInputs).
+    if (IsReading()) {
+        readInputsPending_ = true;
+        return;
+    }
     // The lines follow their slots, and the output point when it moved with the height.
     const bool resized = Layout();
     AttachInputLines();
     if (resized) BroadcastOutputPosition();
     Reevaluate();
     update();
+}
+
+void TLogicMultiGate::FinishReadInputs() {
+    if (!readInputsPending_) return;
+    readInputsPending_ = false;
+    Layout();
+    AttachInputLines();
+    Reevaluate();
+    update();
+}
+
+void TLogicMultiGate::Loaded() {
+    TLogicMultiOp::Loaded();
+    FinishReadInputs();
+}
+
+void TLogicMultiGate::ConsumerAdded(TOutputEvent& item) {
+    // The new consumer is told the gate's output and position: both must be up to date.
+    FinishReadInputs();
+    TLogicMultiOp::ConsumerAdded(item);
 }
 
 void TLogicMultiGate::InputDeleting(TCollectionItem* deleting) {

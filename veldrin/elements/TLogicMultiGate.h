@@ -62,9 +62,14 @@ public:
     // the LogicInputs collection.
     static void PublishProperties(TClassInfo& c);
 
+    // A gate read from a file is laid out and evaluated once, when its inputs have all been
+    // read, instead of once for each input.
+    void Loaded() override;
+
 protected:
     void ModeChanged() override;
     bool EvaluateInput(TSignalInput& input, bool value) override;
+    void ConsumerAdded(TOutputEvent& item) override;
     void Notification(TComponent* component, TOperation operation) override;
     // The menus open from MouseDown, never by themselves.
     void contextMenuEvent(QContextMenuEvent* e) override;
@@ -87,6 +92,10 @@ private:
     // After an input was moved or removed: the lines follow their slots and the output point.
     void ReattachLines();
 
+    // The layout and evaluation that inputs read from a file left for later.
+    void FinishReadInputs();
+
     std::unique_ptr<TmoLogicInputs> logicInputs_;
     std::unique_ptr<TPopupMenu, TComponentDeleter> inputMenu_;
+    bool readInputsPending_ = false;
 };

@@ -191,3 +191,40 @@ TEST(GateClasses, AGateOfAThousandInputsReadsWhole) {
 }
 
 } // namespace
+
+namespace {
+
+// A gate read from a file is laid out and evaluated once its inputs are all read; what it then
+// shows is what the same inputs give when added one by one.
+TEST(GateClasses, AGateReadFromAFileIsEvaluatedOverAllItsInputs) {
+    RegisterMultiInputGateClasses();
+    RegisterClass(TPanel::StaticClass());
+    struct TCase {
+        const char* items;
+        bool state;
+        int height;
+    };
+    const TCase cases[] = {
+        {"\n      item\n        Invert = True\n      end\n      item\n      end", false, 50},
+        {"\n      item\n      end\n      item\n        Invert = True\n      end", false, 50},
+        {"\n      item\n        Invert = True\n      end", true, 50},
+        {"\n      item\n        Invert = True\n      end\n      item\n        Invert = True\n"
+         "      end\n      item\n        Invert = True\n      end\n      item\n        Invert = True\n"
+         "      end\n      item\n        Invert = True\n      end\n      item\n      end",
+         false, 70},
+    };
+    for (const TCase& c : cases) {
+        const std::string text =
+            std::string("object LogicPanel1: TPanel\n  object LogicMultiAnd2: TLogicMultiAnd\n"
+                        "    LogicInputs = <") +
+            c.items + ">\n  end\nend\n";
+        std::unique_ptr<TComponent, TComponentDeleter> read(new TPanel);
+        TComponentStreamer::ReadTree(ReadBinaryStream(TextToBinary(text)), read.get());
+        auto* gate = dynamic_cast<TLogicMultiAnd*>(read->FindComponent("LogicMultiAnd2"));
+        ASSERT_NE(gate, nullptr) << c.items;
+        EXPECT_EQ(gate->LogicState(), c.state) << c.items;
+        EXPECT_EQ(gate->Height(), c.height) << c.items;
+    }
+}
+
+} // namespace
