@@ -64,9 +64,11 @@ struct TPendingReference {
 
 class TTreeReader {
 public:
-    TTreeReader(TComponent* root, TComponent* context) : root_(root), context_(context) {}
+    TTreeReader(TComponent* root, TComponent* context, bool release)
+        : root_(root), context_(context), release_(release) {}
 
-    void Read(const TStreamObject& tree) {
+    // tree is changed only when the reader was made to release what it has read.
+    void Read(TStreamObject& tree) {
         root_->SetLoadingState(true);
         root_->SetReadingState(true);
         if (!tree.Name.empty()) root_->SetName(QString::fromStdString(tree.Name));
@@ -94,8 +96,8 @@ public:
     }
 
 private:
-    void ReadChildren(TComponent* parent, const TStreamObject& tree) {
-        for (const TStreamObject& child : tree.Children) {
+    void ReadChildren(TComponent* parent, TStreamObject& tree) {
+        for (TStreamObject& child : tree.Children) {
             const TClassInfo& cls = FindClass(QString::fromStdString(child.ClassName));
             TComponent* object = cls.Create(root_);
             if (!object) throw EComponentError(FormatMessage("Class %s not found", {cls.Name()}));
@@ -105,7 +107,9 @@ private:
             object->SetName(QString::fromStdString(child.Name));
             object->SetParentComponent(parent);
             ApplyProperties(object, child);
+            if (release_) std::vector<TStreamProperty>().swap(child.Properties);
             ReadChildren(object, child);
+            if (release_) std::vector<TStreamObject>().swap(child.Children);
             loaded_.push_back(object); // after everything nested in it
         }
     }
@@ -171,6 +175,7 @@ private:
 
     TComponent* root_;
     TComponent* context_;
+    bool release_;
     std::vector<TComponent*> created_;
     std::vector<TComponent*> loaded_;
     std::vector<TPendingReference> pending_;
@@ -186,14 +191,25 @@ TStreamObject WriteTree(const TComponent* root) {
     return tree;
 }
 
-void ReadTree(const TStreamObject& tree, TComponent* root, TComponent* context) {
-    TTreeReader reader(root, context);
+namespace {
+void ReadTree(TStreamObject& tree, TComponent* root, TComponent* context, bool release) {
+    TTreeReader reader(root, context, release);
     try {
         reader.Read(tree);
     } catch (...) {
         reader.Abandon();
         throw;
     }
+}
+} // namespace
+
+void ReadTree(const TStreamObject& tree, TComponent* root, TComponent* context) {
+    // A reader that releases nothing leaves the tree as it is.
+    ReadTree(const_cast<TStreamObject&>(tree), root, context, false);
+}
+
+void ReadTree(TStreamObject&& tree, TComponent* root, TComponent* context) {
+    ReadTree(tree, root, context, true);
 }
 
 } // namespace TComponentStreamer

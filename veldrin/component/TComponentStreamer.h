@@ -19,5 +19,8 @@ TStreamObject WriteTree(const TComponent* root);
 // Errors raise the reader's messages ("Class %s not found", "Error reading %s%s%s: %s" ...); the
 // objects created so far stay owned by root.
 void ReadTree(const TStreamObject& tree, TComponent* root, TComponent* context = nullptr);
+// The same, taking the tree apart as it goes: each object's properties and children are freed
+// once they have been read, so a large diagram is not held twice, as a tree and as components.
+void ReadTree(TStreamObject&& tree, TComponent* root, TComponent* context = nullptr);
 
 } // namespace TComponentStreamer

@@ -112,15 +112,18 @@ void Read(const QString& path, TComponent* root, TComponent* context) {
         }
         return;
     }
-    std::ostringstream binary;
+    auto binary = std::make_unique<std::ostringstream>();
     try {
         std::ifstream file = OpenForReading(path);
-        TextToBinary(file, binary);
+        TextToBinary(file, *binary);
     } catch (const std::exception& e) {
         OpenFailed("Error reading logic file: ", e);
     }
     try {
-        TComponentStreamer::ReadTree(ReadBinaryStream(binary.view()), root, context);
+        // The binary form is freed once it is a tree, and the tree as it becomes components.
+        TStreamObject tree = ReadBinaryStream(binary->view());
+        binary.reset();
+        TComponentStreamer::ReadTree(std::move(tree), root, context);
     } catch (const std::exception& e) {
         OpenFailed("Error reading veldrin file: ", e);
     }
