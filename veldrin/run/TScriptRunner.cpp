@@ -107,8 +107,20 @@ bool TScriptRunner::Load(const QString& path) {
     }
     RestoredDiagramTitle(root_); // the runner names nothing new, but says what the window says
     TellDiagramLogicMode(root_, lmRun);
-    services_.Services().OutputObserver = [this](TSignalNode& node) { OutputChanged(node); };
+    WatchOutputs();
     return true;
+}
+
+void TScriptRunner::SetTrace(bool on) {
+    trace_ = on;
+    WatchOutputs();
+}
+
+void TScriptRunner::WatchOutputs() {
+    if (root_ && (trace_ || vcd_))
+        services_.Services().OutputObserver = [this](TSignalNode& node) { OutputChanged(node); };
+    else
+        services_.Services().OutputObserver = {};
 }
 
 void TScriptRunner::EnableVcd() {
@@ -118,6 +130,7 @@ void TScriptRunner::EnableVcd() {
         if (auto* node = dynamic_cast<TSignalNode*>(c)) nodes.emplace_back(c->Name(), node->Output());
     std::sort(nodes.begin(), nodes.end());
     for (const auto& [name, value] : nodes) vcd_->AddSignal(name, value);
+    WatchOutputs();
 }
 
 bool TScriptRunner::ExportSheet(const QString& sheet, const QString& path) {

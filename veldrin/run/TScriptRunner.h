@@ -31,7 +31,7 @@ public:
     bool Load(const QString& path);
     // Runs the script; false when a line cannot be carried out (message on err: "line L: ...").
     bool Run(const QStringList& lines);
-    void SetTrace(bool on) { trace_ = on; }
+    void SetTrace(bool on);
     void EnableVcd();
     QString VcdText() const;
     // Writes a picture of a sheet (caption or 1-based position) as it shows now; false (with the
@@ -54,6 +54,8 @@ private:
     void Set(const QString& target, const QString& value);
     void Expect(const QString& target, const QString& expected, int lineNo);
     void OutputChanged(TSignalNode& node);
+    // Output changes are watched only while a trace or a dump records them.
+    void WatchOutputs();
     QString NodeName(const TSignalNode& node) const;
 
     QTextStream& out_;

@@ -13,6 +13,8 @@ struct TFrame {
     int count;           // the number of items, read once when the walk began
 };
 
+constexpr std::size_t kPrefetchDistance = 8;
+
 std::vector<TFrame>& Frames() {
     static std::vector<TFrame> frames;
     return frames;
@@ -69,6 +71,13 @@ void TPropagation::Run(std::size_t base) {
         }
         const TFrame done = top;
         frames.pop_back();
+        // A long chain unwinds through nodes last touched many thousands of deliveries ago: the
+        // ones a few frames down are fetched from memory while this one settles.
+        if (frames.size() > base + kPrefetchDistance) {
+            const TFrame& ahead = frames[frames.size() - kPrefetchDistance];
+            __builtin_prefetch(ahead.node);
+            __builtin_prefetch(ahead.input);
+        }
         if (frames.size() == base) {
             // The outermost setter: its own failures reach its caller.
             struct TLeave {
