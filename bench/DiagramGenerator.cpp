@@ -1,0 +1,59 @@
+#include "DiagramGenerator.h"
+
+#include <QList>
+#include <algorithm>
+
+namespace DiagramGenerator {
+
+namespace {
+QByteArray N(int v) { return QByteArray::number(v); }
+} // namespace
+
+QByteArray Chain(int sheets, int elements, QByteArray* lastName) {
+    QByteArray t;
+    t += "object PageControl1: TPageControl\r\n  Left = 0\r\n  Top = 0\r\n  Width = 773\r\n"
+         "  Height = 566\r\n  Align = alClient\r\n  TabOrder = 2\r\n";
+    int n = 0;
+    const int width = std::max(2500, 20 + std::min(elements, 100) * 60);
+    const int height = std::max(1900, 40 + (elements + 99) / 100 * 30);
+    for (int s = 0; s < sheets; ++s) {
+        QList<QByteArray> ids, lines;
+        for (int i = 0; i < elements; ++i) ids << (i == 0 ? "LogicInput" : "LogicNot") + N(++n);
+        for (int i = 0; i < elements; ++i) lines << "LogicLine" + N(++n);
+        if (s == 0 && lastName) *lastName = ids.last();
+        t += "  object TabSheet" + N(++n) + ": TTabSheet\r\n    Caption = 'S'\r\n";
+        t += "    object ScrollBox" + N(++n) +
+             ": TScrollBox\r\n      Left = 0\r\n      Top = 0\r\n      Width = 765\r\n"
+             "      Height = 538\r\n      Align = alClient\r\n      TabOrder = 0\r\n";
+        t += "      object LogicPanel" + N(++n) + ": TPanel\r\n        Left = 0\r\n        Top = 0\r\n"
+             "        Width = " + N(width) + "\r\n        Height = " + N(height) +
+             "\r\n        BevelOuter = bvNone\r\n        Color = clWhite\r\n        TabOrder = 0\r\n";
+        const QByteArray host = "MultiPolyline" + N(++n);
+        t += "        object " + host + ": TgcMultiPolyline\r\n          Left = 0\r\n"
+             "          Top = 0\r\n          Width = " + N(width) + "\r\n          Height = " +
+             N(height) + "\r\n          Align = alClient\r\n";
+        for (int i = 0; i < elements; ++i) {
+            const int x = 20 + (i % 100) * 60, y = 20 + (i / 100) * 30;
+            t += "          object " + lines[i] + ": TLogicLine\r\n            Host = " + host +
+                 "\r\n            PolyPoints = <\r\n              item\r\n                X = " +
+                 N(x + 40) + "\r\n                Y = " + N(y + 10) +
+                 "\r\n              end\r\n              item\r\n                X = " + N(x + 50) +
+                 "\r\n                Y = " + N(y + 10) + "\r\n              end>\r\n"
+                 "            LogicInputSource = " + ids[i] + "\r\n          end\r\n";
+        }
+        t += "        end\r\n";
+        for (int i = 0; i < elements; ++i) {
+            const int x = 20 + (i % 100) * 60, y = 20 + (i / 100) * 30;
+            t += "        object " + ids[i] + (i == 0 ? ": TLogicInput" : ": TLogicNot") +
+                 "\r\n          Left = " + N(x) + "\r\n          Top = " + N(y) +
+                 "\r\n          Width = 40\r\n          Height = 20\r\n";
+            if (i > 0) t += "          LogicInputSource = " + lines[i - 1] + "\r\n";
+            t += "        end\r\n";
+        }
+        t += "      end\r\n    end\r\n  end\r\n";
+    }
+    t += "end\r\n";
+    return t;
+}
+
+} // namespace DiagramGenerator

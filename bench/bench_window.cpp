@@ -1,0 +1,148 @@
+// The main window with one sheet of 10,000 elements and 10,000 lines: open, a repaint of the
+// whole window, a scroll step with its paint, a click through the chain with its paint, New and
+// close. Targets: open 2 s, a frame 50 ms, New 0.5 s, close 0.5 s.
+//
+//   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON
+//   cmake --build build-rel --target bench_window
+//   build-rel/bin/bench_window
+//
+// Runs on Qt's offscreen platform, which paints into memory as a window system's backing store
+// would; the window is 1024 x 768.
+#include "DiagramClasses.h"
+#include "DiagramGenerator.h"
+#include "TControlScrollBar.h"
+#include "TLogicForm.h"
+#include "TLogicInput.h"
+#include "TPageControl.h"
+#include "TPrompterScope.h"
+#include "TScriptedPrompter.h"
+#include "TScrollBox.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+const QString& SheetFile() {
+    static QTemporaryDir dir;
+    static QString path;
+    if (path.isEmpty()) {
+        path = dir.filePath("sheet10000.txt");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(DiagramGenerator::Chain(1, 10000));
+    }
+    return path;
+}
+
+// Everything the window has to do now: posted events, layout, painting.
+void Settle() {
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+struct TWindow {
+    TScriptedPrompter prompter;
+    TPrompterScope scope{prompter};
+    std::unique_ptr<TLogicForm> form;
+
+    TWindow() {
+        RegisterDiagramClasses();
+        form = std::make_unique<TLogicForm>();
+        form->resize(1024, 768);
+        form->show();
+        Settle();
+    }
+    void Open() {
+        form->FileName = SheetFile();
+        form->ReadDiagram();
+        Settle();
+    }
+    void New() {
+        prompter.ExpectMessage(mbNo);
+        form->FileNewExecute();
+        Settle();
+    }
+};
+
+void BM_WindowOpen(benchmark::State& state) {
+    SheetFile();
+    TWindow w;
+    for (auto _ : state) {
+        w.Open();
+        state.PauseTiming();
+        w.New();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WindowRepaint(benchmark::State& state) {
+    TWindow w;
+    w.Open();
+    for (auto _ : state) w.form->repaint();
+}
+BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMillisecond);
+
+// One step of the scroll bar (a tenth of the page) and the paint it causes.
+void BM_WindowScroll(benchmark::State& state) {
+    TWindow w;
+    w.Open();
+    TControlScrollBar* bar = w.form->CurrentScrollBox->VertScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar->SetPosition((++step % 40) * 50);
+        Settle();
+    }
+}
+BENCHMARK(BM_WindowScroll)->Unit(benchmark::kMillisecond);
+
+// A click on the chain's switch: 19,999 deliveries, then the paint of what changed on screen.
+void BM_WindowClickChain(benchmark::State& state) {
+    TWindow w;
+    w.Open();
+    auto* input = dynamic_cast<TLogicInput*>(w.form->PageControl1->FindComponent("LogicInput1"));
+    if (!input) state.SkipWithError("no switch");
+    bool on = false;
+    for (auto _ : state) {
+        input->SetLogicState(on = !on);
+        Settle();
+    }
+}
+BENCHMARK(BM_WindowClickChain)->Unit(benchmark::kMillisecond);
+
+void BM_WindowNew(benchmark::State& state) {
+    TWindow w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Open();
+        state.ResumeTiming();
+        w.New();
+    }
+}
+BENCHMARK(BM_WindowNew)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WindowClose(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<TWindow>();
+        w->Open();
+        state.ResumeTiming();
+        w->form->close();
+        w.reset();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_WindowClose)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
