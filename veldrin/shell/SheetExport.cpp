@@ -2,6 +2,7 @@
 
 #include "EError.h"
 #include "Format.h"
+#include "SheetSelection.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TScrollBox.h"
@@ -26,6 +27,7 @@ constexpr double kPointsPerPixel = 72.0 / kScreenResolution;
 bool RenderInto(QPaintDevice& device, QWidget* panel) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
+    const TSelectionFramesHidden noFrames;
     panel->render(&painter);
     return painter.end();
 }
@@ -79,6 +81,7 @@ QImage PanelImage(QWidget* panel) {
     QImage image(panel->size(), QImage::Format_RGB32);
     if (image.isNull()) throw EError("Out of memory");
     image.fill(Qt::white);
+    const TSelectionFramesHidden noFrames;
     panel->render(&image);
     return image;
 }

@@ -13,6 +13,7 @@
 #include "TPrompter.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
+#include "SheetSelection.h"
 #include "ValueEditors.h"
 #include "TgcMultiPolyline.h"
 
@@ -72,6 +73,8 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    // Before the desktop session: its watch over clicks and keys sees them first.
+    selection_ = new TSheetSelection(this);
     CreateDesktopSession();
     clientArea_ = new QWidget(this);
     clientArea_->installEventFilter(this);
@@ -417,6 +420,7 @@ void TLogicForm::SheetNewExecute() {
 }
 
 void TLogicForm::PageControl1Change() {
+    if (selection_) selection_->Clear(); // a selection belongs to the sheet it was made on
     const int index = PageControl1->ActivePageIndex();
     Action("SheetEditCaption")->setEnabled(index == 0);
     Action("SheetDelete")->setEnabled(PageControl1->PageCount() >= 2 && index != 0);
@@ -459,6 +463,7 @@ void TLogicForm::SetLogicMode(TLogicMode mode) {
     if (mode == LogicMode) return;
     LogicMode = mode;
     TellDiagramLogicMode(PageControl1, mode);
+    if (selection_) selection_->ModeChanged();
     for (const QString& name : kModeActions) Action(name)->setEnabled(mode == lmDesign);
     UpdateDesktopActions();
 }

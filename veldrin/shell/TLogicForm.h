@@ -35,6 +35,7 @@ class TControl;
 class TgcMultiPolyline;
 class TLogicLine;
 class TLogicOIForm;
+class TSheetSelection;
 
 // The diagram window: actions, menus, toolbar, status bar and the page control that owns the
 // whole diagram. It is also the component "LogicForm" that diagram files refer to
@@ -64,6 +65,8 @@ public:
     QPointer<THelpText> HelpText;
     // The object inspector, made on its first opening.
     QPointer<TLogicOIForm> LogicOIForm;
+    // The elements selected on the active sheet in Design mode.
+    TSheetSelection* Selection() const { return selection_; }
 
     QAction* Action(const QString& name) const;
     QStringList ActionNames() const;
@@ -205,6 +208,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     QLabel* panels_[2] = {nullptr, nullptr};
     QWidget* clientArea_ = nullptr;
+    TSheetSelection* selection_ = nullptr;
     bool shown_ = false;
     // What the diagram's objects ask of this window, installed while the window lives.
     std::optional<TDiagramServicesScope> services_;
