@@ -62,7 +62,7 @@ QRect VisiblePart(TWinControl* panel) {
 // follows it, lets the mouse through and goes with it.
 class TSelectionFrame : public QWidget {
 public:
-    explicit TSelectionFrame(TControl* element) : QWidget(element->parentWidget()), element_(element) {
+    explicit TSelectionFrame(QWidget* element) : QWidget(element->parentWidget()), element_(element) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         element->installEventFilter(this);
         Follow();
@@ -103,7 +103,7 @@ protected:
     }
 
 private:
-    QPointer<TControl> element_;
+    QPointer<QWidget> element_;
     bool shown_ = true;
 };
 
@@ -119,6 +119,10 @@ bool TSelectionFramesHidden::Active() {
 
 // --- the selection ------------------------------------------------------------------------------
 
+bool TSheetSelection::TEntry::Alive() const {
+    return widget && !element->IsDestroying();
+}
+
 TSheetSelection::TSheetSelection(TLogicForm* form) : QObject(form), form_(form) {
     qApp->installEventFilter(this);
 }
@@ -130,13 +134,13 @@ TSheetSelection::~TSheetSelection() {
 std::vector<TControl*> TSheetSelection::Elements() const {
     std::vector<TControl*> elements;
     for (const TEntry& entry : entries_)
-        if (entry.element && !entry.element->IsDestroying()) elements.push_back(entry.element);
+        if (entry.Alive()) elements.push_back(entry.element);
     return elements;
 }
 
 bool TSheetSelection::Contains(const TControl* element) const {
     for (const TEntry& entry : entries_)
-        if (entry.element == element) return true;
+        if (entry.widget && entry.element == element) return true;
     return false;
 }
 
@@ -146,13 +150,13 @@ bool TSheetSelection::Selectable(const QWidget* widget) {
 
 QWidget* TSheetSelection::FrameOf(const TControl* element) const {
     for (const TEntry& entry : entries_)
-        if (entry.element == element) return entry.frame;
+        if (entry.widget && entry.element == element) return entry.frame;
     return nullptr;
 }
 
 void TSheetSelection::Prune() {
     for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->element && !it->element->IsDestroying()) {
+        if (it->Alive()) {
             ++it;
             continue;
         }
@@ -168,12 +172,12 @@ void TSheetSelection::Select(TControl* element) {
     frame->SetShown(Designing());
     // The frame goes when its element goes.
     connect(element, &QObject::destroyed, frame, &QObject::deleteLater);
-    entries_.push_back({element, frame});
+    entries_.push_back({element, element, frame});
 }
 
 void TSheetSelection::Deselect(TControl* element) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it)
-        if (it->element == element) {
+        if (it->widget && it->element == element) {
             delete it->frame.data();
             entries_.erase(it);
             break;
@@ -362,8 +366,7 @@ bool TSheetSelection::MouseRelease(QWidget* widget, const QPoint& pos) {
         return true;
     case TGesture::GroupClick:
         // A click on one element of several selects it alone.
-        if (pressed_) {
-            TControl* element = pressed_;
+        if (auto* element = dynamic_cast<TControl*>(pressed_.data())) {
             Clear();
             Select(element);
         }
@@ -437,7 +440,8 @@ void TSheetSelection::GroupDragTo(const QPoint& p) {
 void TSheetSelection::SelectEnclosed(const QRect& band) {
     TPanel* panel = form_->CurrentLogicPanel;
     if (!panel) return;
-    for (QObject* child : panel->children()) {
+    const QObjectList children = panel->children(); // a copy: each selection adds a frame
+    for (QObject* child : children) {
         if (!child->isWidgetType()) continue;
         auto* widget = static_cast<QWidget*>(child);
         if (!widget->isVisible() || !Selectable(widget)) continue;

@@ -56,9 +56,13 @@ protected:
 
 private:
     enum class TGesture { None, Toggle, GroupDrag, GroupClick, Sheet, Band };
+    // The element is watched as a widget: it is told gone once its widget goes, and is read as
+    // a control only while it is whole.
     struct TEntry {
-        QPointer<TControl> element;
+        QPointer<QWidget> widget;
+        TControl* element = nullptr;
         QPointer<TSelectionFrame> frame;
+        bool Alive() const;
     };
 
     bool Designing() const;
@@ -76,7 +80,7 @@ private:
     TLogicForm* form_;
     std::vector<TEntry> entries_;
     TGesture gesture_ = TGesture::None;
-    QPointer<TControl> pressed_;
+    QPointer<QWidget> pressed_;
     QPointer<QWidget> pressedOn_;
     QPoint origin_;    // where the gesture began, in the panel's coordinates
     QPoint dragStart_; // the group drag's last position, in the panel's coordinates
