@@ -320,4 +320,62 @@ TEST_F(Selection, ASelectionBelongsToItsSheet) {
     EXPECT_NE(Named(a->Name()), nullptr);
 }
 
+// Every kind the window places goes by the Delete key as by its own menu, with its stub line;
+// all of them at once too.
+TEST_F(Selection, DeleteKeyTakesEveryPlacedKind) {
+    struct TCase {
+        const char* action;
+        const char* base;
+    };
+    const TCase cases[] = {
+        {"LogicAddInput", "LogicInput"},        {"LogicAddPushBtn", "LogicPB"},
+        {"LogicAddNot", "LogicNot"},            {"LogicAddOneShot", "LogicOneShot"},
+        {"LogicAddDelay", "LogicDelay"},        {"LogicAddSetReset", "LogicSetReset"},
+        {"LogicAddAnd", "LogicMultiAnd"},       {"LogicAddOr", "LogicMultiOr"},
+        {"LogicAddAnyM", "LogicMultiAnyM"},     {"LogicAddConnSource", "LogicSource"},
+        {"LogicAddConnSink", "LogicSink"},      {"LogicAddMemo", "LogicDescription"},
+    };
+    const int empty = form->PageControl1->ComponentCount();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.action);
+        TControl* element = Place(c.action, c.base, 100, 100);
+        ASSERT_NE(element, nullptr);
+        const QString name = element->Name();
+        Click(Centre(element));
+        ASSERT_EQ(Selected(), TList({element}));
+        Key(Qt::Key_Delete);
+        EXPECT_EQ(Named(name), nullptr);
+        EXPECT_EQ(form->PageControl1->ComponentCount(), empty) << "the stub goes with it";
+    }
+    // All of them, in two rows, chosen by one band.
+    int i = 0;
+    for (const TCase& c : cases) {
+        ASSERT_NE(Place(c.action, c.base, 20 + (i % 6) * 100, 120 + (i / 6) * 140), nullptr);
+        ++i;
+    }
+    Drag({10, 100}, {700, 420});
+    EXPECT_EQ(Selected().size(), std::size(cases));
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(form->PageControl1->ComponentCount(), empty);
+    EXPECT_EQ(menusShown, 0);
+}
+
+// A press on a line is the line's: dragging it moves the line and draws no band.
+TEST_F(Selection, APressOnALineLeavesItToTheLine) {
+    auto* a = Place<TLogicElement>("LogicAddNot", "LogicNot", 60, 60);
+    ASSERT_NE(a, nullptr);
+    auto* line = Newest<TLogicLine>("LogicLine");
+    ASSERT_NE(line, nullptr);
+    const QPoint p0 = line->PolyPoints()->Point(0)->Pos();
+    const QPoint p1 = line->PolyPoints()->Point(1)->Pos();
+    const QPoint onLine = (p0 + p1) / 2 + QPoint(5, 0);
+    ASSERT_EQ(Under(onLine), form->CurrentMultiPolyline.data());
+    Click(Centre(a));
+    Drag(onLine, onLine + QPoint(0, 40));
+    EXPECT_TRUE(Selected().empty()) << "a plain press off the elements clears";
+    auto* band = Panel()->findChild<QRubberBand*>();
+    EXPECT_TRUE(!band || !band->isVisible());
+    EXPECT_NE(line->PolyPoints()->Point(1)->Pos(), p1) << "the line moved";
+}
+
 } // namespace
