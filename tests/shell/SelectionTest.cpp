@@ -10,6 +10,7 @@
 #include "TLogicLine.h"
 #include "TPageControl.h"
 #include "TPanel.h"
+#include "TPopupMenu.h"
 #include "TPolyPoint.h"
 #include "TPolyPoints.h"
 #include "TgcMultiPolyline.h"
@@ -32,8 +33,10 @@ protected:
         form = std::make_unique<TLogicForm>();
         form->show();
         menuChoice.emplace(ChangedServices([this](TDiagramServices& s) {
-            s.PopupExec = [this](TPopupMenu*, const QPoint&) -> QAction* {
+            s.PopupExec = [this](TPopupMenu* menu, const QPoint&) -> QAction* {
                 ++menusShown;
+                for (int i = 0; i < menu->ItemCount(); ++i)
+                    if (menu->Items(i)->text() == choice) return menu->Items(i);
                 return nullptr;
             };
         }));
@@ -95,6 +98,7 @@ protected:
 
     std::unique_ptr<TLogicForm> form;
     std::optional<TDiagramServicesScope> menuChoice;
+    QString choice;
     int menusShown = 0;
 };
 
@@ -376,6 +380,28 @@ TEST_F(Selection, APressOnALineLeavesItToTheLine) {
     auto* band = Panel()->findChild<QRubberBand*>();
     EXPECT_TRUE(!band || !band->isVisible());
     EXPECT_NE(line->PolyPoints()->Point(1)->Pos(), p1) << "the line moved";
+}
+
+// A selected element deleted by its own menu leaves the selection with its frame; a right
+// click selects nothing.
+TEST_F(Selection, AnElementDeletedByItsOwnMenuLeavesTheSelection) {
+    auto* a = Place("LogicAddNot", "LogicNot", 60, 60);
+    auto* b = Place("LogicAddNot", "LogicNot", 60, 200);
+    ASSERT_TRUE(a && b);
+    Click(Centre(a));
+    Click(Centre(b), Qt::ShiftModifier);
+    QPointer<QWidget> frame = Sel().FrameOf(a);
+    ASSERT_TRUE(frame);
+    choice = "Delete LogicElement";
+    const QPoint p = InWindow({a->Left() + a->Width() - 4, a->Top() + a->Height() / 2});
+    QTest::mousePress(Window(), Qt::RightButton, Qt::NoModifier, p);
+    QTest::mouseRelease(Window(), Qt::RightButton, Qt::NoModifier, p);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(menusShown, 1);
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(Selected(), TList({b})) << "the right click changed nothing else";
+    Key(Qt::Key_Delete);
+    EXPECT_EQ(Panel()->findChildren<TLogicElement*>().size(), 0);
 }
 
 } // namespace
