@@ -404,4 +404,19 @@ TEST_F(Selection, AnElementDeletedByItsOwnMenuLeavesTheSelection) {
     EXPECT_EQ(Panel()->findChildren<TLogicElement*>().size(), 0);
 }
 
+// A double click on one of several selected is the element's own, as it always was: a switch
+// toggles; the selection is that switch alone.
+TEST_F(Selection, ADoubleClickStaysTheElements) {
+    auto* a = Place<TLogicElement>("LogicAddInput", "LogicInput", 60, 60);
+    auto* b = Place("LogicAddNot", "LogicNot", 60, 200);
+    ASSERT_TRUE(a && b);
+    Click(Centre(a));
+    Click(Centre(b), Qt::ShiftModifier);
+    const bool before = a->LogicState();
+    QTest::mouseDClick(Window(), Qt::LeftButton, Qt::NoModifier, InWindow(Centre(a)));
+    EXPECT_NE(a->LogicState(), before);
+    EXPECT_EQ(Selected(), TList({a}));
+    EXPECT_EQ(a->BoundsRect().topLeft(), QPoint(60, 60));
+}
+
 } // namespace

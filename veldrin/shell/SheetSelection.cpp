@@ -271,9 +271,13 @@ bool TSheetSelection::eventFilter(QObject* watched, QEvent* e) {
     const QPoint pos = mouse->position().toPoint();
     switch (e->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
         if (mouse->button() != Qt::LeftButton) return false;
         return MousePress(widget, pos, mouse->modifiers());
+    case QEvent::MouseButtonDblClick:
+        // The second press of a double click is the element's own, as it always was: its
+        // first press and release have already selected.
+        gesture_ = TGesture::None;
+        return false;
     case QEvent::MouseMove:
         if (!(mouse->buttons() & Qt::LeftButton)) return false;
         return MouseMove(widget, pos);
