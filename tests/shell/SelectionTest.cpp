@@ -14,11 +14,13 @@
 #include "TPolyPoint.h"
 #include "TPolyPoints.h"
 #include "TgcMultiPolyline.h"
+#include "TestPrompter.h"
 
 #include <QAction>
 #include <algorithm>
 #include <QPointer>
 #include <QRubberBand>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -417,6 +419,30 @@ TEST_F(Selection, ADoubleClickStaysTheElements) {
     EXPECT_NE(a->LogicState(), before);
     EXPECT_EQ(Selected(), TList({a}));
     EXPECT_EQ(a->BoundsRect().topLeft(), QPoint(60, 60));
+}
+
+// A group's move and the Delete key are design edits: the diagram is marked changed.
+TEST_F(Selection, MovesAndDeletionsMarkTheDiagramChanged) {
+    auto* a = Place("LogicAddNot", "LogicNot", 60, 60);
+    auto* b = Place("LogicAddNot", "LogicNot", 60, 200);
+    ASSERT_TRUE(a && b);
+    QTemporaryDir dir;
+    auto saved = [&] {
+        TestPrompter().ExpectSaveFile(dir.filePath("saved.txt"));
+        form->Action("FileSaveAs1")->trigger();
+        QCoreApplication::processEvents();
+        return !form->Modified();
+    };
+    Click(Centre(a));
+    Click(Centre(b), Qt::ShiftModifier);
+    ASSERT_TRUE(saved());
+    Drag(Centre(b), Centre(b) + QPoint(20, 20));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->Modified()) << "moved";
+    ASSERT_TRUE(saved());
+    Key(Qt::Key_Delete);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(form->Modified()) << "deleted";
 }
 
 } // namespace
