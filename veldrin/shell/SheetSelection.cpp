@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <unordered_set>
 
 namespace {
 
@@ -167,7 +168,10 @@ void TSheetSelection::Prune() {
 
 void TSheetSelection::Select(TControl* element) {
     Prune();
-    if (!element || Contains(element)) return;
+    if (element && !Contains(element)) Add(element);
+}
+
+void TSheetSelection::Add(TControl* element) {
     auto* frame = new TSelectionFrame(element);
     frame->SetShown(Designing());
     // The frame goes when its element goes.
@@ -444,11 +448,16 @@ void TSheetSelection::GroupDragTo(const QPoint& p) {
 void TSheetSelection::SelectEnclosed(const QRect& band) {
     TPanel* panel = form_->CurrentLogicPanel;
     if (!panel) return;
+    Prune();
+    std::unordered_set<const TControl*> members;
+    for (const TEntry& entry : entries_) members.insert(entry.element);
     const QObjectList children = panel->children(); // a copy: each selection adds a frame
     for (QObject* child : children) {
         if (!child->isWidgetType()) continue;
         auto* widget = static_cast<QWidget*>(child);
-        if (!widget->isVisible() || !Selectable(widget)) continue;
-        if (band.contains(widget->geometry())) Select(dynamic_cast<TControl*>(widget));
+        if (!widget->isVisible() || !Selectable(widget) || !band.contains(widget->geometry()))
+            continue;
+        auto* element = dynamic_cast<TControl*>(widget);
+        if (element && members.insert(element).second) Add(element);
     }
 }

@@ -65,6 +65,7 @@ private:
         bool Alive() const;
     };
 
+    void Add(TControl* element);
     bool Designing() const;
     bool InWindow(const QWidget* widget) const;
     bool MousePress(QWidget* widget, const QPoint& pos, Qt::KeyboardModifiers mods);
