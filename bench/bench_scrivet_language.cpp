@@ -72,11 +72,3 @@ void BM_ReloadAllForms(benchmark::State& state) {
 BENCHMARK(BM_ReloadAllForms)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
