@@ -15,6 +15,7 @@
 #include "TTabSheet.h"
 #include "TgcMultiPolyline.h"
 #include "TestPrompter.h"
+#include "WindowWithScriptedMenus.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,37 +30,8 @@
 
 namespace {
 
-class DeleteByMouse : public ::testing::Test {
+class DeleteByMouse : public WindowWithScriptedMenus {
 protected:
-    void SetUp() override {
-        RegisterDiagramClasses();
-        form = std::make_unique<TLogicForm>();
-        form->show();
-        menuChoice.emplace(ChangedServices([this](TDiagramServices& s) {
-            s.PopupExec = [this](TPopupMenu* menu, const QPoint&) -> QAction* {
-                ++menusShown;
-                for (int i = 0; i < menu->ItemCount(); ++i)
-                    if (menu->Items(i)->text() == choice) return menu->Items(i);
-                return nullptr;
-            };
-        }));
-    }
-    void TearDown() override {
-        menuChoice.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    template <class T = TComponent> T* Named(const QString& name) const {
-        return dynamic_cast<T*>(form->PageControl1->FindComponent(name));
-    }
-    // The newest component the window placed whose name starts with base.
-    template <class T = TControl> T* Newest(const QString& base) const {
-        const auto& list = form->PageControl1->ComponentList();
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if ((*it)->Name().startsWith(base)) return dynamic_cast<T*>(*it);
-        return nullptr;
-    }
-
     // A right press and release at p (in control's coordinates) through the window, the popup
     // menu answering with caption; then the events Qt posts for later are delivered.
     void RightClick(QWidget* control, const QPoint& p, const QString& caption) {
@@ -83,10 +55,6 @@ protected:
         EXPECT_TRUE(alive.isNull());
     }
 
-    std::unique_ptr<TLogicForm> form;
-    std::optional<TDiagramServicesScope> menuChoice;
-    QString choice;
-    int menusShown = 0;
 };
 
 // Every kind the window places, deleted through its own menu on a fresh sheet.

@@ -15,6 +15,7 @@
 #include "TPolyPoints.h"
 #include "TgcMultiPolyline.h"
 #include "TestPrompter.h"
+#include "WindowWithScriptedMenus.h"
 
 #include <QAction>
 #include <algorithm>
@@ -28,38 +29,10 @@
 
 namespace {
 
-class Selection : public ::testing::Test {
+class Selection : public WindowWithScriptedMenus {
 protected:
-    void SetUp() override {
-        RegisterDiagramClasses();
-        form = std::make_unique<TLogicForm>();
-        form->show();
-        menuChoice.emplace(ChangedServices([this](TDiagramServices& s) {
-            s.PopupExec = [this](TPopupMenu* menu, const QPoint&) -> QAction* {
-                ++menusShown;
-                for (int i = 0; i < menu->ItemCount(); ++i)
-                    if (menu->Items(i)->text() == choice) return menu->Items(i);
-                return nullptr;
-            };
-        }));
-    }
-    void TearDown() override {
-        menuChoice.reset();
-        form.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     TSheetSelection& Sel() const { return *form->Selection(); }
     TPanel* Panel() const { return form->CurrentLogicPanel; }
-    template <class T = TComponent> T* Named(const QString& name) const {
-        return dynamic_cast<T*>(form->PageControl1->FindComponent(name));
-    }
-    template <class T = TControl> T* Newest(const QString& base) const {
-        const auto& list = form->PageControl1->ComponentList();
-        for (auto it = list.rbegin(); it != list.rend(); ++it)
-            if ((*it)->Name().startsWith(base)) return dynamic_cast<T*>(*it);
-        return nullptr;
-    }
     // Places an element of the kind through the window's command, at (x, y) on the sheet.
     template <class T = TControl> T* Place(const char* action, const QString& base, int x, int y) {
         form->Action(action)->trigger();
@@ -98,10 +71,6 @@ protected:
     std::vector<TControl*> Selected() const { return Sel().Elements(); }
     void SwitchMode() { form->Action("FileLogicMode")->trigger(); }
 
-    std::unique_ptr<TLogicForm> form;
-    std::optional<TDiagramServicesScope> menuChoice;
-    QString choice;
-    int menusShown = 0;
 };
 
 using TList = std::vector<TControl*>;
