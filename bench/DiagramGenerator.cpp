@@ -56,4 +56,52 @@ QByteArray Chain(int sheets, int elements, QByteArray* lastName) {
     return t;
 }
 
+QByteArray Pairs(int sheets, int pairs) {
+    QByteArray t;
+    t += "object PageControl1: TPageControl\r\n  Left = 0\r\n  Top = 0\r\n  Width = 773\r\n"
+         "  Height = 566\r\n  Align = alClient\r\n  TabOrder = 2\r\n";
+    int n = 0;
+    for (int s = 0; s < sheets; ++s) {
+        const QByteArray host = "MultiPolyline" + QByteArray::number(++n);
+        t += "  object TabSheet" + QByteArray::number(++n) + ": TTabSheet\r\n    Caption = 'S'\r\n";
+        t += "    object ScrollBox" + QByteArray::number(++n) +
+             ": TScrollBox\r\n      Left = 0\r\n      Top = 0\r\n      Width = 765\r\n"
+             "      Height = 538\r\n      Align = alClient\r\n      TabOrder = 0\r\n";
+        t += "      object LogicPanel" + QByteArray::number(++n) +
+             ": TPanel\r\n        Left = 0\r\n        Top = 0\r\n        Width = 2500\r\n"
+             "        Height = 1900\r\n        BevelOuter = bvNone\r\n        Color = clWhite\r\n"
+             "        TabOrder = 0\r\n";
+        t += "        object " + host + ": TgcMultiPolyline\r\n          Left = 0\r\n"
+             "          Top = 0\r\n          Width = 2500\r\n          Height = 1900\r\n"
+             "          Align = alClient\r\n";
+        QByteArray elements;
+        for (int p = 0; p < pairs; ++p) {
+            const int x = 20 + (p % 20) * 120, y = 20 + (p / 20) * 35;
+            const QByteArray in = "In" + QByteArray::number(s) + "_" + QByteArray::number(p);
+            const QByteArray inv = "Not" + QByteArray::number(s) + "_" + QByteArray::number(p);
+            for (const QByteArray& src : {in, inv}) {
+                const int sx = src == in ? x + 40 : x + 90;
+                t += "          object L" + src + ": TLogicLine\r\n            Host = " + host +
+                     "\r\n            PolyPoints = <\r\n              item\r\n"
+                     "                X = " + QByteArray::number(sx) + "\r\n                Y = " +
+                     QByteArray::number(y + 10) + "\r\n              end\r\n              item\r\n"
+                     "                X = " + QByteArray::number(sx + 10) +
+                     "\r\n                Y = " + QByteArray::number(y + 10) +
+                     "\r\n              end>\r\n            LogicInputSource = " + src +
+                     "\r\n          end\r\n";
+            }
+            elements += "        object " + in + ": TLogicInput\r\n          Left = " +
+                        QByteArray::number(x) + "\r\n          Top = " + QByteArray::number(y) +
+                        "\r\n          Width = 40\r\n          Height = 20\r\n        end\r\n";
+            elements += "        object " + inv + ": TLogicNot\r\n          Left = " +
+                        QByteArray::number(x + 60) + "\r\n          Top = " +
+                        QByteArray::number(y) + "\r\n          Width = 30\r\n          Height = 20\r\n"
+                        "          LogicInputSource = L" + in + "\r\n        end\r\n";
+        }
+        t += "        end\r\n" + elements + "      end\r\n    end\r\n  end\r\n";
+    }
+    t += "end\r\n";
+    return t;
+}
+
 } // namespace DiagramGenerator

@@ -13,4 +13,8 @@ namespace DiagramGenerator {
 // them. lastName receives the name of the first chain's last element.
 QByteArray Chain(int sheets, int elements, QByteArray* lastName = nullptr);
 
+// sheets x pairs: on each sheet, pairs input switches each feeding a NOT through a line, and the
+// NOT's own output line: 2 elements and 2 lines a pair.
+QByteArray Pairs(int sheets, int pairs);
+
 } // namespace DiagramGenerator
