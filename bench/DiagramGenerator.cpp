@@ -98,6 +98,11 @@ QByteArray Pairs(int sheets, int pairs) {
                         QByteArray::number(y) + "\r\n          Width = 30\r\n          Height = 20\r\n"
                         "          LogicInputSource = L" + in + "\r\n        end\r\n";
         }
+        if (s == 0) // the diagram's title, on the first sheet, as the window expects to find
+            elements += "        object LogicCounter: TLogicTitle\r\n          Left = 344\r\n"
+                        "          Top = 8\r\n          Caption = 'Big'\r\n"
+                        "          Count = " + QByteArray::number(sheets * pairs * 4 + 10) +
+                        "\r\n          Version = '2.28'\r\n        end\r\n";
         t += "        end\r\n" + elements + "      end\r\n    end\r\n  end\r\n";
     }
     t += "end\r\n";

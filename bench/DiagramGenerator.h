@@ -14,7 +14,7 @@ namespace DiagramGenerator {
 QByteArray Chain(int sheets, int elements, QByteArray* lastName = nullptr);
 
 // sheets x pairs: on each sheet, pairs input switches each feeding a NOT through a line, and the
-// NOT's own output line: 2 elements and 2 lines a pair.
+// NOT's own output line: 2 elements and 2 lines a pair; the diagram's title on the first sheet.
 QByteArray Pairs(int sheets, int pairs);
 
 } // namespace DiagramGenerator
