@@ -152,7 +152,7 @@ public:
 };
 
 // Save, edit, undo (Ctrl+Z), save again: the same bytes, and every signal as it was. Redo
-// (Ctrl+Y) then gives the edited diagram's bytes again.
+// (Ctrl+Y, or Ctrl+Shift+Z) then gives the edited diagram's bytes again.
 TEST_P(UndoOfEachEdit, UndoRestoresTheSavedFileByteForByte) {
     BuildChain();
     if (GetParam().setUp) GetParam().setUp(*this, *form);
@@ -179,10 +179,11 @@ TEST_P(UndoOfEachEdit, UndoRestoresTheSavedFileByteForByte) {
     Key(Qt::Key_Y);
     EXPECT_EQ(Save("redone.txt"), edited);
     EXPECT_EQ(Outputs(), outputsEdited);
-    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // the other redo key: nothing to redo
-    EXPECT_EQ(Save("redone2.txt"), edited);
     Key(Qt::Key_Z);
     EXPECT_EQ(Save("undone2.txt"), before);
+    Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); // the other redo key
+    EXPECT_EQ(Save("redone2.txt"), edited);
+    EXPECT_EQ(Outputs(), outputsEdited);
 }
 
 INSTANTIATE_TEST_SUITE_P(
