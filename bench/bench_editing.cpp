@@ -6,8 +6,10 @@
 //   build-rel/bin/bench_editing
 //
 // The window is shown on Qt's offscreen platform. An edit is made and recorded (the window's
-// look after it) outside the timing; what is timed is the undo or redo of that one step, and,
-// separately, the look the window takes after each click, which every edit pays.
+// look after it) outside the timing; what is timed is the undo and the redo of that one step
+// (the pair, through the window's history), and, separately, the look the window takes after
+// each click and key, which every edit pays, beside the digest that look replaced.
+#include "DiagramChanges.h"
 #include "DiagramClasses.h"
 #include "DiagramGenerator.h"
 #include "SheetSelection.h"
@@ -66,23 +68,23 @@ struct TWindow {
     }
 };
 
-TWindow& Window() {
-    static TWindow window;
-    return window;
-}
-
-// One step of each kind, undone and redone: a move, an inverted output, a deletion.
+// One step of each kind, undone and redone: a move, a changed property, a deletion.
 void UndoRedo(benchmark::State& state, const std::function<void(TLogicElement*)>& edit) {
-    TWindow& w = Window();
+    TWindow w;
     TLogicElement* element = w.Element(5000);
-    const QString name = element->Name();
+    QUndoStack* stack = w.form->History()->Stack();
+    const int before = stack->count();
     edit(element);
     w.form->CheckModified();
+    const int steps = stack->count();
+    if (steps != before + 1) state.SkipWithError("the edit made no step");
     for (auto _ : state) {
-        w.form->EditUndoExecute();
-        w.form->EditRedoExecute();
+        stack->undo();
+        stack->redo();
     }
-    w.form->EditUndoExecute(); // the next benchmark starts from the same diagram
+    if (stack->count() != steps) state.SkipWithError("the edit was not one step");
+    stack->undo(); // the next benchmark starts from the same diagram
+    w.form->CheckModified();
     Settle();
     state.counters["objects"] = double(w.form->History()->ObjectCount());
 }
@@ -96,10 +98,10 @@ void BM_UndoRedoMove(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoRedoMove)->Unit(benchmark::kMillisecond);
 
-void BM_UndoRedoInvert(benchmark::State& state) {
-    UndoRedo(state, [](TLogicElement* e) { e->InvertOutputClick(); });
+void BM_UndoRedoHint(benchmark::State& state) {
+    UndoRedo(state, [](TLogicElement* e) { e->SetHint("changed"); });
 }
-BENCHMARK(BM_UndoRedoInvert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoHint)->Unit(benchmark::kMillisecond);
 
 void BM_UndoRedoDelete(benchmark::State& state) {
     UndoRedo(state, [](TLogicElement* e) { e->DeleteLogicElementClick(); });
@@ -108,14 +110,21 @@ BENCHMARK(BM_UndoRedoDelete)->Unit(benchmark::kMillisecond);
 
 // The look after a click that changed nothing: the whole diagram compared with the last state.
 void BM_LookAfterAClick(benchmark::State& state) {
-    TWindow& w = Window();
+    TWindow w;
     for (auto _ : state) w.form->CheckModified();
 }
 BENCHMARK(BM_LookAfterAClick)->Unit(benchmark::kMillisecond);
 
+// What the window computed after each click before the history: the design digest alone.
+void BM_DesignDigestAlone(benchmark::State& state) {
+    TWindow w;
+    for (auto _ : state) benchmark::DoNotOptimize(DiagramChanges::DesignDigest(w.form->PageControl1));
+}
+BENCHMARK(BM_DesignDigestAlone)->Unit(benchmark::kMillisecond);
+
 // Copy of 1,000 selected elements (and the lines between them), and their paste beside them.
 void BM_CopyPaste1000(benchmark::State& state) {
-    TWindow& w = Window();
+    TWindow w;
     for (auto _ : state) {
         state.PauseTiming();
         w.form->Selection()->Clear();

@@ -74,7 +74,10 @@ void TLogicForm::CreateDesktopSession() {
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(0);
-    connect(checkTimer_, &QTimer::timeout, this, Guarded([this] { CheckModified(); }));
+    // The click or key that undid or redid a step needs no look: the history knows the diagram.
+    connect(checkTimer_, &QTimer::timeout, this, Guarded([this] {
+        if (!history_->TakeCurrent()) CheckModified();
+    }));
     keepTimer_ = new QTimer(this);
     keepTimer_->setObjectName("KeepTimer");
     keepTimer_->setInterval(kKeepInterval);

@@ -110,7 +110,8 @@ void TLogicForm::EditPasteExecute() {
         text = data->data(DiagramFragment::kMimeType);
     else if (data && data->hasText())
         text = data->text().toUtf8();
-    CheckModified(); // the paste is a step of its own
+    // The look after the last click or key has made every earlier edit a step: the paste is one
+    // of its own without another look first, which on a large diagram costs as much as the paste.
     // A paste that fails takes back the names it drew.
     const int count = LogicCounter ? LogicCounter->Count() : 0;
     const int fallback = fallbackCount_;

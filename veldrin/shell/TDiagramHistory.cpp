@@ -94,7 +94,7 @@ void PlaceAfter(TComponent* object, TComponent* previous) {
 std::size_t TDiagramHistory::TObjectState::Hash(const std::string& name) const {
     const std::hash<std::string> h;
     std::size_t seed = h(name);
-    for (const std::string* part : {&className, &parent, &previous, &design})
+    for (const std::string* part : {&className, &parent, &previous, &Design()})
         seed ^= h(*part) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
     return seed;
 }
@@ -174,7 +174,7 @@ void TDiagramHistory::Scan(TState& into, std::string& activePage) const {
         state.index = item.index;
         state.stored = WriteBinaryStream(item.object);
         const auto& view = ViewProperties(state.className, state.depth == 0);
-        state.design = view.empty() ? state.stored : Without(item.object, view);
+        if (!view.empty()) state.design = Without(item.object, view);
         into.insert_or_assign(item.object.Name, std::move(state));
     }
 }
@@ -197,16 +197,13 @@ TDiagramHistory::TObjectState TDiagramHistory::Describe(TComponent* object) cons
     }
     state.stored = WriteBinaryStream(stored);
     const auto& view = ViewProperties(state.className, object == root_);
-    state.design = view.empty() ? state.stored : Without(stored, view);
+    if (!view.empty()) state.design = Without(stored, view);
     return state;
 }
 
 void TDiagramHistory::Record() {
     if (!root_) return;
-    if (current_) {
-        current_ = false;
-        return;
-    }
+    current_ = false;
     TState next;
     next.reserve(state_.size() + 16);
     std::string page;
@@ -223,7 +220,7 @@ void TDiagramHistory::Record() {
             continue;
         }
         const TObjectState& was = old->second;
-        if (was.design != object.design || was.parent != object.parent ||
+        if (was.Design() != object.Design() || was.parent != object.parent ||
             was.previous != object.previous || was.className != object.className) {
             before.push_back({name, true, was});
             after.push_back({name, true, object});

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class QUndoStack;
@@ -33,9 +34,11 @@ public:
     // Forgets every step: root holds a diagram just opened or made.
     void Reset(TComponent* root);
     TComponent* Root() const { return root_; }
-    // Looks at the diagram: a difference from the state last seen is pushed as one step. Right
-    // after an undo or redo the diagram is known as it stands, and the look is skipped once.
+    // Looks at the diagram: a difference from the state last seen is pushed as one step.
     void Record();
+    // Whether the diagram is known as it stands without a look: true from an undo or redo until
+    // the next look, or until this is asked.
+    bool TakeCurrent() { return std::exchange(current_, false); }
     // The caption of the next step recorded, instead of one made from what changed; dropped when
     // the next look finds nothing changed.
     void NameNextStep(const QString& caption) { pendingCaption_ = caption; }
@@ -54,7 +57,9 @@ public:
         int depth = 0;
         int index = 0;
         std::string stored;   // its stored properties, in the binary stream form
-        std::string design;   // the same without what only the view or a run changes
+        std::string design;   // the same without what only the view or a run changes, when
+                              // that differs (empty: the same as stored)
+        const std::string& Design() const { return design.empty() ? stored : design; }
         std::size_t Hash(const std::string& name) const;
     };
 
@@ -80,6 +85,6 @@ private:
     TState state_;
     std::string activePage_;
     std::size_t digest_ = 0;
-    bool current_ = false; // state_ is the diagram as it stands: the next look can be skipped
+    bool current_ = false; // state_ is the diagram as it stands
     QString pendingCaption_;
 };
