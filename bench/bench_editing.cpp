@@ -43,7 +43,8 @@ const QString& SheetFile() {
 }
 
 void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
 }
 
 struct TWindow {
@@ -111,14 +112,16 @@ BENCHMARK(BM_UndoRedoDelete)->Unit(benchmark::kMillisecond);
 // The look after a click that changed nothing: the whole diagram compared with the last state.
 void BM_LookAfterAClick(benchmark::State& state) {
     TWindow w;
-    for (auto _ : state) w.form->CheckModified();
+    for (auto _ : state)
+        w.form->CheckModified();
 }
 BENCHMARK(BM_LookAfterAClick)->Unit(benchmark::kMillisecond);
 
 // What the window computed after each click before the history: the design digest alone.
 void BM_DesignDigestAlone(benchmark::State& state) {
     TWindow w;
-    for (auto _ : state) benchmark::DoNotOptimize(DiagramChanges::DesignDigest(w.form->PageControl1));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DiagramChanges::DesignDigest(w.form->PageControl1));
 }
 BENCHMARK(BM_DesignDigestAlone)->Unit(benchmark::kMillisecond);
 

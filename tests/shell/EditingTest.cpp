@@ -8,17 +8,17 @@
 #include "TLogicInput.h"
 #include "TLogicLine.h"
 #include "TLogicMultiGate.h"
-#include "TmoLogicInput.h"
-#include "TmoLogicInputs.h"
 #include "TLogicTitle.h"
 #include "TPageControl.h"
 #include "TPanel.h"
 #include "TPolyPoint.h"
 #include "TPolyPoints.h"
-#include "TTabSheet.h"
-#include "TgcMultiPolyline.h"
 #include "TPopupMenu.h"
+#include "TTabSheet.h"
 #include "TestPrompter.h"
+#include "TgcMultiPolyline.h"
+#include "TmoLogicInput.h"
+#include "TmoLogicInputs.h"
 #include "WindowWithScriptedMenus.h"
 
 #include <QAction>
@@ -28,12 +28,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
-#include <functional>
-#include <QRegularExpression>
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -47,7 +47,8 @@ public: // the table of edits below drives the window through these
     }
     TPanel* Panel() const { return form->CurrentLogicPanel; }
     QUndoStack& Stack() const { return *form->History()->Stack(); }
-    template <class T = TLogicElement> T* Place(const char* action, const QString& base, int x, int y) {
+    template <class T = TLogicElement>
+    T* Place(const char* action, const QString& base, int x, int y) {
         form->Action(action)->trigger();
         T* element = Newest<T>(base);
         if (!element) return nullptr;
@@ -81,7 +82,8 @@ public: // the table of edits below drives the window through these
     // The line an element's own placement gave its output.
     TLogicLine* OutputLine(const TLogicElement* element) const {
         for (TPolyLine* line : form->CurrentMultiPolyline->Lines())
-            if (auto* logic = dynamic_cast<TLogicLine*>(line); logic && logic->LogicInputSource() == element)
+            if (auto* logic = dynamic_cast<TLogicLine*>(line);
+                logic && logic->LogicInputSource() == element)
                 return logic;
         return nullptr;
     }
@@ -110,14 +112,13 @@ public: // the table of edits below drives the window through these
     QPoint InWindow(const QPoint& onSheet) const { return Panel()->mapTo(form.get(), onSheet); }
     void Drag(const QPoint& from, const QPoint& to, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::mousePress(Window(), Qt::LeftButton, mods, InWindow(from));
-        for (int i = 1; i <= 4; ++i) QTest::mouseMove(Window(), InWindow(from + (to - from) * i / 4));
+        for (int i = 1; i <= 4; ++i)
+            QTest::mouseMove(Window(), InWindow(from + (to - from) * i / 4));
         QTest::mouseRelease(Window(), Qt::LeftButton, mods, InWindow(to));
         QCoreApplication::processEvents();
     }
     static QPoint Centre(const TControl* c) { return c->geometry().center(); }
-    void SelectAll() {
-        form->Action("EditSelectAll")->trigger();
-    }
+    void SelectAll() { form->Action("EditSelectAll")->trigger(); }
     void PutOnClipboard(const QByteArray& text) {
         auto* data = new QMimeData;
         data->setText(QString::fromUtf8(text));
@@ -146,7 +147,8 @@ public:
     TLogicElement* Gate() const { return gate; }
     TLogicElement* Inverter() const { return inverter; }
     TLogicLine* LineOf(const TLogicElement* e) const { return OutputLine(e); }
-    template <class T = TLogicElement> T* PlaceNew(const char* action, const QString& base, int x, int y) {
+    template <class T = TLogicElement>
+    T* PlaceNew(const char* action, const QString& base, int x, int y) {
         return Place<T>(action, base, x, y);
     }
 };
@@ -191,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EditCase{"PlaceAnElementWithItsLine",
                  [](Editing& t, TLogicForm&) {
-                     static_cast<UndoOfEachEdit&>(t).PlaceNew("LogicAddOr", "LogicMultiOr", 400, 200);
+                     static_cast<UndoOfEachEdit&>(t).PlaceNew("LogicAddOr", "LogicMultiOr", 400,
+                                                              200);
                  }},
         EditCase{"DragAnElement",
                  [](Editing& t, TLogicForm&) {
@@ -200,7 +203,9 @@ INSTANTIATE_TEST_SUITE_P(
                      u.Drag(c, c + QPoint(40, 30));
                  }},
         EditCase{"DeleteAnElementByItsCommand",
-                 [](Editing& t, TLogicForm&) { static_cast<UndoOfEachEdit&>(t).Gate()->DeleteLogicElementClick(); }},
+                 [](Editing& t, TLogicForm&) {
+                     static_cast<UndoOfEachEdit&>(t).Gate()->DeleteLogicElementClick();
+                 }},
         EditCase{"DeleteTheSwitchThatIsOn",
                  [](Editing& t, TLogicForm& f) {
                      auto& u = static_cast<UndoOfEachEdit&>(t);
@@ -209,27 +214,37 @@ INSTANTIATE_TEST_SUITE_P(
                      u.Key(Qt::Key_Delete, Qt::NoModifier);
                  }},
         EditCase{"InvertAnOutput",
-                 [](Editing& t, TLogicForm&) { static_cast<UndoOfEachEdit&>(t).Gate()->InvertOutputClick(); }},
+                 [](Editing& t, TLogicForm&) {
+                     static_cast<UndoOfEachEdit&>(t).Gate()->InvertOutputClick();
+                 }},
         EditCase{"InvertAnInput",
-                 [](Editing& t, TLogicForm&) { static_cast<UndoOfEachEdit&>(t).Gate()->InvertInputClick(0); }},
+                 [](Editing& t, TLogicForm&) {
+                     static_cast<UndoOfEachEdit&>(t).Gate()->InvertInputClick(0);
+                 }},
         EditCase{"DisconnectAnInput",
-                 [](Editing& t, TLogicForm&) { static_cast<UndoOfEachEdit&>(t).Inverter()->DisconnectInputClick(0); }},
+                 [](Editing& t, TLogicForm&) {
+                     static_cast<UndoOfEachEdit&>(t).Inverter()->DisconnectInputClick(0);
+                 }},
         EditCase{"ConnectAnInput",
                  [](Editing& t, TLogicForm&) {
                      auto& u = static_cast<UndoOfEachEdit&>(t);
                      Editing::Feed(u.Gate(), u.LineOf(u.NewestOf<TLogicElement>("LogicInput")));
                  },
                  [](Editing& t, TLogicForm&) {
-                     static_cast<UndoOfEachEdit&>(t).PlaceNew("LogicAddInput", "LogicInput", 40, 200);
+                     static_cast<UndoOfEachEdit&>(t).PlaceNew("LogicAddInput", "LogicInput", 40,
+                                                              200);
                  }},
         EditCase{"AddAndMoveALineVertex",
                  [](Editing& t, TLogicForm&) {
-                     auto* line = static_cast<UndoOfEachEdit&>(t).LineOf(static_cast<UndoOfEachEdit&>(t).Gate());
+                     auto* line = static_cast<UndoOfEachEdit&>(t).LineOf(
+                         static_cast<UndoOfEachEdit&>(t).Gate());
                      line->InsertPoint(0, 250, 120, false);
                  }},
         EditCase{"GiveALineAPriority",
                  [](Editing& t, TLogicForm&) {
-                     static_cast<UndoOfEachEdit&>(t).LineOf(static_cast<UndoOfEachEdit&>(t).Input())->ChangePriority(1);
+                     static_cast<UndoOfEachEdit&>(t)
+                         .LineOf(static_cast<UndoOfEachEdit&>(t).Input())
+                         ->ChangePriority(1);
                  }},
         EditCase{"ChangeAHint",
                  [](Editing& t, TLogicForm&) {
@@ -274,19 +289,18 @@ TEST_F(Editing, ADragIsOneStep) {
     SelectAll();
     Drag(Centre(inverter), Centre(inverter) + QPoint(30, 60));
     EXPECT_EQ(Stack().count(), steps + 2);
-    EXPECT_EQ(form->Action("EditUndo")->text(),
-              "&Undo Move " + input->Name() + " and 2 more");
+    EXPECT_EQ(form->Action("EditUndo")->text(), "&Undo Move " + input->Name() + " and 2 more");
     const QRect moved = inverter->BoundsRect();
     Key(Qt::Key_Z);
     EXPECT_EQ(inverter->BoundsRect(), moved.translated(-30, -60));
-    EXPECT_EQ(form->Action("EditRedo")->text(),
-              "&Redo Move " + input->Name() + " and 2 more");
+    EXPECT_EQ(form->Action("EditRedo")->text(), "&Redo Move " + input->Name() + " and 2 more");
 }
 
 // The Edit menu follows File; Ctrl+X stays Exit and Ctrl+A stays Save As.
 TEST_F(Editing, TheEditMenu) {
     QStringList titles;
-    for (QAction* a : form->menuBar()->actions()) titles << a->text();
+    for (QAction* a : form->menuBar()->actions())
+        titles << a->text();
     EXPECT_EQ(titles.join(","), "&File,&Edit,&Logic,Sheet,&Help");
     QStringList items;
     for (QAction* a : form->MainMenu(1)->actions())
@@ -298,7 +312,8 @@ TEST_F(Editing, TheEditMenu) {
     EXPECT_EQ(form->Action("FileSaveAs1")->shortcut().toString(), "Ctrl+A");
     EXPECT_FALSE(form->Action("EditUndo")->isEnabled()) << "nothing to undo yet";
     SwitchMode();
-    for (const char* name : {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste", "EditSelectAll"})
+    for (const char* name :
+         {"EditUndo", "EditRedo", "EditCut", "EditCopy", "EditPaste", "EditSelectAll"})
         EXPECT_FALSE(form->Action(name)->isEnabled()) << name;
     SwitchMode();
 }
@@ -342,7 +357,8 @@ TEST_F(Editing, PasteRenamesAndRewiresAGroupTwice) {
 
     const TLogicElement* originals[] = {input, gate, inverter};
     std::set<QString> known;
-    for (TComponent* c : form->PageControl1->ComponentList()) known.insert(c->Name());
+    for (TComponent* c : form->PageControl1->ComponentList())
+        known.insert(c->Name());
     for (int copy = 1; copy <= 2; ++copy) {
         SCOPED_TRACE(copy);
         const int count = form->LogicCounter->Count();
@@ -408,7 +424,8 @@ TEST_F(Editing, PasteRenamesAndRewiresAGroupTwice) {
     const std::set<QString> names = known;
     form->OpenFile(dir.filePath("pasted.txt"));
     std::set<QString> reopened;
-    for (TComponent* c : form->PageControl1->ComponentList()) reopened.insert(c->Name());
+    for (TComponent* c : form->PageControl1->ComponentList())
+        reopened.insert(c->Name());
     EXPECT_EQ(reopened, names);
     EXPECT_EQ(Save("reopened.txt"), saved);
 }
@@ -425,8 +442,10 @@ TEST_F(Editing, PasteOfAFragmentOfADiagramFile) {
         const qsizetype end = text.indexOf(to, start);
         return start < 0 || end < 0 ? QByteArray() : text.mid(start, end - start);
     };
-    const QByteArray line = block("          object LogicLine10: TLogicLine", "          object LogicLine12");
-    const QByteArray gates = block("        object LogicSetReset9: TLogicSetReset", "        object LogicDelay14");
+    const QByteArray line =
+        block("          object LogicLine10: TLogicLine", "          object LogicLine12");
+    const QByteArray gates =
+        block("        object LogicSetReset9: TLogicSetReset", "        object LogicDelay14");
     ASSERT_FALSE(line.isEmpty());
     ASSERT_FALSE(gates.isEmpty());
     PutOnClipboard(line + gates);
@@ -454,10 +473,10 @@ TEST_F(Editing, PasteOfJunkChangesNothing) {
     const std::string before = Save("before.txt");
     const int count = form->LogicCounter->Count();
     const int steps = Stack().count();
-    for (const char* junk :
-         {"hello, world", "", "object LogicNot1: TNoSuchElement\r\nend\r\n",
-          "object LogicNot1: TLogicNot\r\n  Left = 'left'\r\nend\r\n",
-          "object LogicNot1: TLogicNot\r\n  Left = 10\r\n", "object LogicCounter: TLogicTitle\r\nend\r\n"}) {
+    for (const char* junk : {"hello, world", "", "object LogicNot1: TNoSuchElement\r\nend\r\n",
+                             "object LogicNot1: TLogicNot\r\n  Left = 'left'\r\nend\r\n",
+                             "object LogicNot1: TLogicNot\r\n  Left = 10\r\n",
+                             "object LogicCounter: TLogicTitle\r\nend\r\n"}) {
         SCOPED_TRACE(junk);
         form->SetStatusPanelText(0, QString());
         PutOnClipboard(junk);

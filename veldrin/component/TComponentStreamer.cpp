@@ -1,12 +1,12 @@
 #include "TComponentStreamer.h"
 
+#include "BinaryStream.h"
 #include "EComponentError.h"
 #include "TClassRegistry.h"
 #include "TCollection.h"
 #include "TComponent.h"
 #include "TPropertyPath.h"
 #include "TPropertyValues.h"
-#include "BinaryStream.h"
 
 #include <QStringList>
 #include <unordered_map>
@@ -95,7 +95,8 @@ public:
 
     // The objects made so far have their references and hear Loaded, each after those nested in it.
     void Finish() {
-        for (TComponent* c : loaded_) c->SetReadingState(false);
+        for (TComponent* c : loaded_)
+            c->SetReadingState(false);
         ResolveReferences();
         pending_.clear();
         for (TComponent* c : loaded_) {
@@ -113,7 +114,8 @@ public:
             c->SetReadingState(false);
             c->SetLoadingState(false);
         }
-        for (auto it = topLevel_.rbegin(); it != topLevel_.rend(); ++it) TComponent::Free(*it);
+        for (auto it = topLevel_.rbegin(); it != topLevel_.rend(); ++it)
+            TComponent::Free(*it);
         created_.clear();
         loaded_.clear();
         topLevel_.clear();
@@ -305,7 +307,8 @@ void TObjectReader::Apply(TComponent* object, const TStreamObject& tree,
         return out;
     };
     std::unordered_map<std::string, std::string> now;
-    for (TStreamProperty& p : current.Properties) now.emplace(p.Name, bytes(p));
+    for (TStreamProperty& p : current.Properties)
+        now.emplace(p.Name, bytes(p));
     for (const std::string& path : dropped)
         if (now.count(path)) ResetProperty(object, QString::fromStdString(path));
     TStreamObject changed(tree.ClassName, tree.Name);
@@ -320,10 +323,12 @@ void TObjectReader::Apply(TComponent* object, const TStreamObject& tree,
     try {
         reader_->Apply(object, changed);
     } catch (...) {
-        for (size_t k = 0; k < taken.size(); ++k) target.Properties[taken[k]] = std::move(changed.Properties[k]);
+        for (size_t k = 0; k < taken.size(); ++k)
+            target.Properties[taken[k]] = std::move(changed.Properties[k]);
         throw;
     }
-    for (size_t k = 0; k < taken.size(); ++k) target.Properties[taken[k]] = std::move(changed.Properties[k]);
+    for (size_t k = 0; k < taken.size(); ++k)
+        target.Properties[taken[k]] = std::move(changed.Properties[k]);
 }
 
 void TObjectReader::Finish() {

@@ -25,7 +25,8 @@ const char kHolderClass[] = "TDiagramFragment";
 
 // The objects that hold others in a diagram file: their pasteable contents are taken out.
 bool IsHolder(const TClassInfo& info) {
-    for (const char* name : {"TPageControl", "TTabSheet", "TScrollBox", "TPanel", "TgcMultiPolyline"})
+    for (const char* name :
+         {"TPageControl", "TTabSheet", "TScrollBox", "TPanel", "TgcMultiPolyline"})
         if (info.InheritsFrom(name)) return true;
     return false;
 }
@@ -45,7 +46,8 @@ void Collect(TStreamObject& object, DiagramFragment::TFragment& out) {
         return;
     }
     if (!IsHolder(info)) return; // the diagram's title, and anything that is no part of a sheet
-    for (TStreamObject& child : object.Children) Collect(child, out);
+    for (TStreamObject& child : object.Children)
+        Collect(child, out);
 }
 
 TStreamValue* FindValue(TStreamObject& object, std::string_view name) {
@@ -66,7 +68,8 @@ void AddTo(TStreamObject& object, std::string_view name, int delta) {
 
 QString BaseName(const TStreamObject& object) {
     QString name = QString::fromStdString(object.Name);
-    while (!name.isEmpty() && name.back().isDigit()) name.chop(1);
+    while (!name.isEmpty() && name.back().isDigit())
+        name.chop(1);
     if (name.isEmpty()) name = QString::fromStdString(object.ClassName).mid(1);
     return name;
 }
@@ -85,7 +88,8 @@ QByteArray Write(const std::vector<TControl*>& elements, const TComponent* root)
             if (auto* h = dynamic_cast<TgcMultiPolyline*>(c)) host = h;
             auto* element = dynamic_cast<TLogicElement*>(c);
             if (!element || group.count(element)) continue;
-            for (int i = 0; i < element->InputCount(); ++i) fedOutside.insert(element->InputSource(i));
+            for (int i = 0; i < element->InputCount(); ++i)
+                fedOutside.insert(element->InputSource(i));
         }
     // The lines fed by the group, and the lines those feed, in the order of the sheet.
     std::vector<const TComponent*> lines;
@@ -127,10 +131,11 @@ QByteArray Write(const std::vector<TControl*>& elements, const TComponent* root)
 TFragment Read(const QByteArray& text) {
     const QByteArray wrapped =
         QByteArray("object Fragment: ") + kHolderClass + "\r\n" + text + "\r\nend\r\n";
-    TStreamObject holder =
-        ReadBinaryStream(TextToBinary(std::string_view(wrapped.constData(), size_t(wrapped.size()))));
+    TStreamObject holder = ReadBinaryStream(
+        TextToBinary(std::string_view(wrapped.constData(), size_t(wrapped.size()))));
     TFragment fragment;
-    for (TStreamObject& object : holder.Children) Collect(object, fragment);
+    for (TStreamObject& object : holder.Children)
+        Collect(object, fragment);
     if (fragment.Count() == 0) throw EComponentError("No logic elements to paste");
     return fragment;
 }
@@ -143,7 +148,8 @@ class TReferences {
 public:
     enum TKind { None, Host, Other };
     TKind Of(const TClassInfo& info, const std::string& name, const std::string& collection = {}) {
-        const TPropInfo* prop = info.FindProperty(QString::fromStdString(collection.empty() ? name : collection));
+        const TPropInfo* prop =
+            info.FindProperty(QString::fromStdString(collection.empty() ? name : collection));
         if (!prop) return None;
         if (!collection.empty()) {
             if (prop->Kind != TPropKind::Collection) return None;
@@ -152,7 +158,8 @@ public:
             if (!prop) return None;
         }
         if (prop->Kind != TPropKind::Component) return None;
-        return prop->ObjectClass && prop->ObjectClass->InheritsFrom("TgcMultiPolyline") ? Host : Other;
+        return prop->ObjectClass && prop->ObjectClass->InheritsFrom("TgcMultiPolyline") ? Host
+                                                                                        : Other;
     }
 
 private:
@@ -209,7 +216,8 @@ QHash<QString, QString> Rename(TFragment& fragment, const TgcMultiPolyline* host
                     for (TStreamItem& item : it->Value.Items) {
                         auto& fields = item.Properties;
                         for (auto f = fields.begin(); f != fields.end();)
-                            f = Rewrite(f->Value, references.Of(info, f->Name, it->Name), names, hostName)
+                            f = Rewrite(f->Value, references.Of(info, f->Name, it->Name), names,
+                                        hostName)
                                     ? f + 1
                                     : fields.erase(f);
                     }
@@ -247,7 +255,9 @@ void Shift(TFragment& fragment, const QPoint& offset) {
             for (TStreamItem& item : points->Items)
                 for (TStreamProperty& p : item.Properties)
                     if (p.Value.Kind == TValueKind::Integer)
-                        p.Value.Integer += p.Name == "X" ? offset.x() : p.Name == "Y" ? offset.y() : 0;
+                        p.Value.Integer += p.Name == "X"   ? offset.x()
+                                           : p.Name == "Y" ? offset.y()
+                                                           : 0;
 }
 
 QPoint ClearOffset(const std::vector<QRect>& placed, const std::vector<QRect>& taken, int step,
@@ -255,7 +265,9 @@ QPoint ClearOffset(const std::vector<QRect>& placed, const std::vector<QRect>& t
     // The taken rectangles by cells of a coarse grid, so each test looks at a few neighbours.
     constexpr int kCell = 64;
     std::unordered_map<long long, std::vector<int>> cells;
-    const auto key = [](int cx, int cy) { return (static_cast<long long>(cx) << 32) ^ unsigned(cy); };
+    const auto key = [](int cx, int cy) {
+        return (static_cast<long long>(cx) << 32) ^ unsigned(cy);
+    };
     const auto cellOf = [](int v) { return v >= 0 ? v / kCell : (v - kCell + 1) / kCell; };
     for (int i = 0; i < int(taken.size()); ++i) {
         const QRect& r = taken[size_t(i)];

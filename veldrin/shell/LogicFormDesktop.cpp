@@ -76,8 +76,8 @@ void TLogicForm::CreateDesktopSession() {
     checkTimer_->setInterval(0);
     // The click or key that undid or redid a step needs no look: the history knows the diagram.
     connect(checkTimer_, &QTimer::timeout, this, Guarded([this] {
-        if (!history_->TakeCurrent()) CheckModified();
-    }));
+                if (!history_->TakeCurrent()) CheckModified();
+            }));
     keepTimer_ = new QTimer(this);
     keepTimer_->setObjectName("KeepTimer");
     keepTimer_->setInterval(kKeepInterval);

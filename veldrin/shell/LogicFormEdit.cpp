@@ -120,18 +120,20 @@ void TLogicForm::EditPasteExecute() {
         DiagramFragment::TFragment fragment = DiagramFragment::Read(text);
         DiagramFragment::Rename(fragment, CurrentMultiPolyline, [this](const QString& base) {
             QString name = NextComponentName(base);
-            while (PageControl1->FindComponent(name)) name = NextComponentName(base);
+            while (PageControl1->FindComponent(name))
+                name = NextComponentName(base);
             return name;
         });
         std::vector<QRect> taken;
         for (TControl* c : CurrentLogicPanel->ControlList())
             if (TSheetSelection::Selectable(c)) taken.push_back(c->BoundsRect());
         const int limit = std::max(CurrentLogicPanel->Width(), CurrentLogicPanel->Height());
-        DiagramFragment::Shift(fragment,
-                               DiagramFragment::ClearOffset(DiagramFragment::Bounds(fragment), taken,
-                                                            TLogicElement::kGridSize, limit));
+        DiagramFragment::Shift(
+            fragment, DiagramFragment::ClearOffset(DiagramFragment::Bounds(fragment), taken,
+                                                   TLogicElement::kGridSize, limit));
         TComponentStreamer::TObjectReader reader(PageControl1, this);
-        for (const TStreamObject& line : fragment.lines) reader.Create(line, CurrentMultiPolyline);
+        for (const TStreamObject& line : fragment.lines)
+            reader.Create(line, CurrentMultiPolyline);
         for (const TStreamObject& other : fragment.others)
             if (auto* control = dynamic_cast<TControl*>(reader.Create(other, CurrentLogicPanel)))
                 pasted.push_back(control);

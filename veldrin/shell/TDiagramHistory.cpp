@@ -24,10 +24,8 @@ using TObjectState = TDiagramHistory::TObjectState;
 const std::vector<std::string>& ViewProperties(const std::string& className, bool root) {
     static const std::vector<std::string> none;
     static const std::vector<std::string> pages{"Left", "Top", "Width", "Height", "ActivePage"};
-    static const std::vector<std::string> box{"Left",   "Top",
-                                              "Width",  "Height",
-                                              "HorzScrollBar.Position",
-                                              "VertScrollBar.Position"};
+    static const std::vector<std::string> box{
+        "Left", "Top", "Width", "Height", "HorzScrollBar.Position", "VertScrollBar.Position"};
     static const std::vector<std::string> panel{"Left", "Top"};
     static const std::vector<std::string> input{"LogicState"};
     if (root) return pages;
@@ -50,7 +48,8 @@ std::string Without(TStreamObject& object, const std::vector<std::string>& names
             object.Properties.push_back(std::move(all[i]));
         }
     std::string out = WriteBinaryStream(object);
-    for (size_t k = 0; k < kept.size(); ++k) all[kept[k]] = std::move(object.Properties[k]);
+    for (size_t k = 0; k < kept.size(); ++k)
+        all[kept[k]] = std::move(object.Properties[k]);
     object.Properties.swap(all);
     return out;
 }
@@ -138,7 +137,8 @@ void TDiagramHistory::Reset(TComponent* root) {
     state_.clear();
     Scan(state_, activePage_);
     digest_ = 0;
-    for (const auto& [name, object] : state_) digest_ += object.Hash(name);
+    for (const auto& [name, object] : state_)
+        digest_ += object.Hash(name);
     current_ = false;
 }
 
@@ -192,7 +192,8 @@ TDiagramHistory::TObjectState TDiagramHistory::Describe(TComponent* object) cons
         state.index = int(at - siblings.begin());
         if (at != siblings.begin() && at != siblings.end())
             state.previous = (*std::prev(at))->Name().toStdString();
-        for (TComponent* p = parent; p && p != root_; p = ParentOf(p)) ++state.depth;
+        for (TComponent* p = parent; p && p != root_; p = ParentOf(p))
+            ++state.depth;
         ++state.depth;
     }
     state.stored = WriteBinaryStream(stored);
@@ -239,8 +240,8 @@ void TDiagramHistory::Record() {
     caption.swap(pendingCaption_);
     if (before.empty()) return;
     if (caption.isEmpty()) caption = Caption(before, after);
-    stack_->push(new TDiagramStep(this, caption, std::move(before), std::move(after), pageBefore,
-                                  page));
+    stack_->push(
+        new TDiagramStep(this, caption, std::move(before), std::move(after), pageBefore, page));
 }
 
 void TDiagramHistory::Apply(const std::vector<TChange>& to, const std::string& activePage) {
@@ -253,7 +254,8 @@ void TDiagramHistory::Apply(const std::vector<TChange>& to, const std::string& a
     };
     // Those that go: the innermost first.
     std::vector<const TChange*> order;
-    for (const TChange& change : to) order.push_back(&change);
+    for (const TChange& change : to)
+        order.push_back(&change);
     std::sort(order.begin(), order.end(), [this](const TChange* a, const TChange* b) {
         const auto depth = [this](const TChange* c) {
             if (c->existed) return c->state.depth;
@@ -306,8 +308,7 @@ void TDiagramHistory::Apply(const std::vector<TChange>& to, const std::string& a
             if (TComponent* object = find(change->name); object && object != root_)
                 PlaceAfter(object, find(change->state.previous));
     if (auto* pages = dynamic_cast<TPageControl*>(root_))
-        if (auto* page = dynamic_cast<TTabSheet*>(find(activePage)))
-            pages->SetActivePage(page);
+        if (auto* page = dynamic_cast<TTabSheet*>(find(activePage))) pages->SetActivePage(page);
     // What the diagram now holds is the state last seen.
     for (const TChange& change : to) {
         auto it = state_.find(change.name);
@@ -325,7 +326,6 @@ void TDiagramHistory::Apply(const std::vector<TChange>& to, const std::string& a
     activePage_ = activePage;
     current_ = true;
     if (Applied) Applied();
-
 }
 
 QString TDiagramHistory::Caption(const std::vector<TChange>& before,
@@ -342,7 +342,8 @@ QString TDiagramHistory::Caption(const std::vector<TChange>& before,
     // Lines are named only when nothing else changed.
     const auto subject = [](std::vector<const TChange*> list) {
         std::sort(list.begin(), list.end(), [](const TChange* a, const TChange* b) {
-            return std::tie(a->state.depth, a->state.index) < std::tie(b->state.depth, b->state.index);
+            return std::tie(a->state.depth, a->state.index) <
+                   std::tie(b->state.depth, b->state.index);
         });
         std::vector<const TChange*> main;
         for (const TChange* c : list)

@@ -56,9 +56,9 @@ public:
         std::string previous; // the one before it among the parent's children; empty when first
         int depth = 0;
         int index = 0;
-        std::string stored;   // its stored properties, in the binary stream form
-        std::string design;   // the same without what only the view or a run changes, when
-                              // that differs (empty: the same as stored)
+        std::string stored; // its stored properties, in the binary stream form
+        std::string design; // the same without what only the view or a run changes, when
+                            // that differs (empty: the same as stored)
         const std::string& Design() const { return design.empty() ? stored : design; }
         std::size_t Hash(const std::string& name) const;
     };

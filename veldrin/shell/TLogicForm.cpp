@@ -1,11 +1,13 @@
 #include "TLogicForm.h"
 
 #include "CommandRunner.h"
-#include "TAboutBox.h"
-#include "THelpText.h"
 #include "LogicModes.h"
+#include "SheetSelection.h"
+#include "TAboutBox.h"
 #include "TActionPictures.h"
 #include "TClassRegistry.h"
+#include "TDiagramHistory.h"
+#include "THelpText.h"
 #include "TLogicTitle.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -13,10 +15,8 @@
 #include "TPrompter.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
-#include "SheetSelection.h"
-#include "TDiagramHistory.h"
-#include "ValueEditors.h"
 #include "TgcMultiPolyline.h"
+#include "ValueEditors.h"
 
 #include <QAction>
 #include <QDir>
@@ -73,8 +73,10 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
         a->setStatusTip(QString(item.hint).section('|', -1));
     }
     connect(PopupMenu1->Items(0), &QAction::triggered, this, Guarded([this] { EditCutExecute(); }));
-    connect(PopupMenu1->Items(1), &QAction::triggered, this, Guarded([this] { EditCopyExecute(); }));
-    connect(PopupMenu1->Items(2), &QAction::triggered, this, Guarded([this] { EditPasteExecute(); }));
+    connect(PopupMenu1->Items(1), &QAction::triggered, this,
+            Guarded([this] { EditCopyExecute(); }));
+    connect(PopupMenu1->Items(2), &QAction::triggered, this,
+            Guarded([this] { EditPasteExecute(); }));
     CreateActions();
     CreateMenus();
     CreateEditHistory();
@@ -154,8 +156,8 @@ void TLogicForm::CreateActions() {
     AddAction("EditRedo", "Edit", "&Redo", "Redo|Makes the change undone last again",
               QKeySequence("Ctrl+Y"), P::None, &F::EditRedoExecute);
     Action("EditRedo")->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
-    AddAction("EditCut", "Edit", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard", none,
-              P::None, &F::EditCutExecute);
+    AddAction("EditCut", "Edit", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard",
+              none, P::None, &F::EditCutExecute);
     AddAction("EditCopy", "Edit", "&Copy", "Copy|Copies the selection and puts it on the Clipboard",
               QKeySequence("Ctrl+C"), P::None, &F::EditCopyExecute);
     AddAction("EditPaste", "Edit", "&Paste", "Paste|Inserts Clipboard contents",
@@ -239,7 +241,8 @@ void TLogicForm::CreateMenus() {
     item(edit, "EditUndo");
     item(edit, "EditRedo");
     edit->addSeparator();
-    for (const char* n : {"EditCut", "EditCopy", "EditPaste"}) item(edit, n);
+    for (const char* n : {"EditCut", "EditCopy", "EditPaste"})
+        item(edit, n);
     edit->addSeparator();
     item(edit, "EditSelectAll");
 
