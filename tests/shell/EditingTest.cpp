@@ -296,6 +296,41 @@ TEST_F(Editing, ADragIsOneStep) {
     EXPECT_EQ(form->Action("EditRedo")->text(), "&Redo Move " + input->Name() + " and 2 more");
 }
 
+// Each step is named in the Edit menu after what it changed, or after the sheet command.
+TEST_F(Editing, StepsAreNamedAfterWhatChanged) {
+    BuildChain();
+    const QString gateName = gate->Name();
+    struct Case {
+        std::function<void()> edit;
+        QString caption;
+    };
+    const Case cases[] = {
+        {[&] { gate->InvertOutputClick(); }, "Change " + gateName},
+        {[&] { form->Action("SheetNew")->trigger(); }, "New Sheet"},
+        {[&] {
+             TestPrompter().ExpectInput("Pumps");
+             form->Action("SheetRename")->trigger();
+         },
+         "Rename sheet"},
+        {[&] {
+             TestPrompter().ExpectMessage(mbYes);
+             form->Action("SheetDelete")->trigger();
+         },
+         "Delete sheet"},
+        {[&] { gate->DeleteLogicElementClick(); }, "Delete " + gateName},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        c.edit();
+        QCoreApplication::processEvents();
+        form->CheckModified(); // a command run without a click is looked at here
+        EXPECT_EQ(form->Action("EditUndo")->text(), "&Undo " + c.caption);
+    }
+    Key(Qt::Key_Z);
+    EXPECT_EQ(form->Action("EditRedo")->text(), "&Redo Delete " + gateName);
+    EXPECT_EQ(form->Action("EditUndo")->text(), "&Undo Delete sheet");
+}
+
 // The Edit menu follows File; Ctrl+X stays Exit and Ctrl+A stays Save As.
 TEST_F(Editing, TheEditMenu) {
     QStringList titles;
