@@ -167,7 +167,8 @@ TEST_F(LogicForm, ActionsCarryTheirCaptionsHintsAndShortcuts) {
         EXPECT_EQ(a->shortcut().toString(), c.shortcut);
         EXPECT_EQ(a->statusTip(), QString(c.hint).section('|', -1));
     }
-    EXPECT_EQ(form->ActionNames().size(), 30); // the table's, FileExport and FileRecover
+    // the table's, FileExport, FileRecover and the six of the Edit menu
+    EXPECT_EQ(form->ActionNames().size(), 36);
     // The sheet menu's Cut shows Ctrl+X but leaves the key to Exit.
     EXPECT_EQ(form->PopupMenu1->Items(0)->shortcut().toString(), "Ctrl+X");
     EXPECT_EQ(form->PopupMenu1->Items(0)->shortcutContext(), Qt::WidgetShortcut);

@@ -1,5 +1,6 @@
 #include "TComponentStreamer.h"
 
+#include "BinaryStream.h"
 #include "EComponentError.h"
 #include "TClassRegistry.h"
 #include "TCollection.h"
@@ -8,6 +9,7 @@
 #include "TPropertyValues.h"
 
 #include <QStringList>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -55,6 +57,10 @@ void WriteObject(const TComponent* object, const TComponent* root, TStreamObject
     }
 }
 
+} // namespace
+
+namespace TComponentStreamer::Detail {
+
 struct TPendingReference {
     TPersistent* object;
     const TPropInfo* prop;
@@ -66,6 +72,55 @@ class TTreeReader {
 public:
     TTreeReader(TComponent* root, TComponent* context, bool release)
         : root_(root), context_(context), release_(release) {}
+
+    // Reading into a live diagram: objects made one by one, nested in a given parent.
+    TComponent* Create(TStreamObject& tree, TComponent* parent) {
+        const size_t first = created_.size();
+        TStreamObject holder;
+        holder.Children.push_back(std::move(tree));
+        try {
+            ReadChildren(parent, holder);
+        } catch (...) {
+            tree = std::move(holder.Children.front());
+            if (created_.size() > first) topLevel_.push_back(created_.at(first));
+            throw;
+        }
+        tree = std::move(holder.Children.front());
+        topLevel_.push_back(created_.at(first));
+        return created_.at(first);
+    }
+
+    void Apply(TComponent* object, const TStreamObject& tree) { ApplyProperties(object, tree); }
+    TComponent* Root() const { return root_; }
+
+    // The objects made so far have their references and hear Loaded, each after those nested in it.
+    void Finish() {
+        for (TComponent* c : loaded_)
+            c->SetReadingState(false);
+        ResolveReferences();
+        pending_.clear();
+        for (TComponent* c : loaded_) {
+            c->Loaded();
+            c->SetLoadingState(false);
+        }
+        created_.clear();
+        loaded_.clear();
+        topLevel_.clear();
+    }
+
+    // A read into a live diagram that failed: what it made goes again, last first.
+    void Discard() {
+        for (TComponent* c : created_) {
+            c->SetReadingState(false);
+            c->SetLoadingState(false);
+        }
+        for (auto it = topLevel_.rbegin(); it != topLevel_.rend(); ++it)
+            TComponent::Free(*it);
+        created_.clear();
+        loaded_.clear();
+        topLevel_.clear();
+        pending_.clear();
+    }
 
     // tree is changed only when the reader was made to release what it has read.
     void Read(TStreamObject& tree) {
@@ -179,7 +234,36 @@ private:
     std::vector<TComponent*> created_;
     std::vector<TComponent*> loaded_;
     std::vector<TPendingReference> pending_;
+    std::vector<TComponent*> topLevel_;
 };
+
+} // namespace TComponentStreamer::Detail
+
+namespace {
+using TComponentStreamer::Detail::TTreeReader;
+
+// A property that a file leaves out holds its declared default: the one an object takes back
+// when a later state of it no longer lists the property.
+void ResetProperty(TPersistent* object, const QString& path) {
+    const auto [target, prop] = ResolvePropertyPath(object, path);
+    if (prop->IsOrdinal()) {
+        if (prop->Default && prop->SetOrd) prop->SetOrd(target, *prop->Default);
+        return;
+    }
+    switch (prop->Kind) {
+    case TPropKind::String:
+        if (prop->SetStr) prop->SetStr(target, QString());
+        break;
+    case TPropKind::Float:
+        if (prop->SetFloat) prop->SetFloat(target, 0);
+        break;
+    case TPropKind::Component:
+        if (prop->SetComp) prop->SetComp(target, nullptr);
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace
 
@@ -189,6 +273,67 @@ TStreamObject WriteTree(const TComponent* root) {
     TStreamObject tree;
     WriteObject(root, root, tree);
     return tree;
+}
+
+TStreamObject WriteProperties(const TComponent* object, const TComponent* root) {
+    TStreamObject out;
+    out.ClassName = Utf8(object->ClassName());
+    out.Name = Utf8(object->Name());
+    ::WriteProperties(object, root, {}, out.Properties);
+    return out;
+}
+
+TObjectReader::TObjectReader(TComponent* root, TComponent* context)
+    : reader_(std::make_unique<TTreeReader>(root, context, false)) {}
+
+TObjectReader::~TObjectReader() {
+    if (!finished_) reader_->Discard();
+}
+
+TComponent* TObjectReader::Create(const TStreamObject& tree, TComponent* parent) {
+    return reader_->Create(const_cast<TStreamObject&>(tree), parent);
+}
+
+void TObjectReader::Apply(TComponent* object, const TStreamObject& tree,
+                          const std::vector<std::string>& dropped) {
+    // Only what differs is set: a writer given the value it holds may still act (a line given
+    // its own source binds again), and a collection given again is made anew.
+    TStreamObject current = WriteProperties(object, reader_->Root());
+    const auto bytes = [](TStreamProperty& p) {
+        TStreamObject one("T", "");
+        one.Properties.push_back(std::move(p));
+        std::string out = WriteBinaryStream(one);
+        p = std::move(one.Properties.front());
+        return out;
+    };
+    std::unordered_map<std::string, std::string> now;
+    for (TStreamProperty& p : current.Properties)
+        now.emplace(p.Name, bytes(p));
+    for (const std::string& path : dropped)
+        if (now.count(path)) ResetProperty(object, QString::fromStdString(path));
+    TStreamObject changed(tree.ClassName, tree.Name);
+    auto& target = const_cast<TStreamObject&>(tree);
+    std::vector<size_t> taken;
+    for (size_t i = 0; i < target.Properties.size(); ++i) {
+        auto found = now.find(target.Properties[i].Name);
+        if (found != now.end() && found->second == bytes(target.Properties[i])) continue;
+        taken.push_back(i);
+        changed.Properties.push_back(std::move(target.Properties[i]));
+    }
+    try {
+        reader_->Apply(object, changed);
+    } catch (...) {
+        for (size_t k = 0; k < taken.size(); ++k)
+            target.Properties[taken[k]] = std::move(changed.Properties[k]);
+        throw;
+    }
+    for (size_t k = 0; k < taken.size(); ++k)
+        target.Properties[taken[k]] = std::move(changed.Properties[k]);
+}
+
+void TObjectReader::Finish() {
+    reader_->Finish();
+    finished_ = true;
 }
 
 namespace {

@@ -2,6 +2,10 @@
 
 #include "TStreamObject.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 class TComponent;
 
 // Live components to the object tree of the stream formats, and back.
@@ -22,5 +26,36 @@ void ReadTree(const TStreamObject& tree, TComponent* root, TComponent* context =
 // The same, taking the tree apart as it goes: each object's properties and children are freed
 // once they have been read, so a large diagram is not held twice, as a tree and as components.
 void ReadTree(TStreamObject&& tree, TComponent* root, TComponent* context = nullptr);
+
+// One object's stored properties as a file holds them (references named from root), without
+// the objects nested in it.
+TStreamObject WriteProperties(const TComponent* object, const TComponent* root);
+
+namespace Detail {
+class TTreeReader;
+}
+
+// Reads objects into a live diagram as a file read does: each Create makes an object (with those
+// nested in it) owned by root and nested in parent; Apply gives a live object the properties of a
+// tree, first setting those named in dropped back to their declared defaults. References wait
+// for Finish, which resolves them against root (and context) and lets the new objects hear
+// Loaded. A reader that is left before Finish frees the objects it made, so a read that fails
+// half-way leaves no object behind.
+class TObjectReader {
+public:
+    explicit TObjectReader(TComponent* root, TComponent* context = nullptr);
+    ~TObjectReader();
+    TObjectReader(const TObjectReader&) = delete;
+    TObjectReader& operator=(const TObjectReader&) = delete;
+
+    TComponent* Create(const TStreamObject& tree, TComponent* parent);
+    void Apply(TComponent* object, const TStreamObject& tree,
+               const std::vector<std::string>& dropped = {});
+    void Finish();
+
+private:
+    std::unique_ptr<Detail::TTreeReader> reader_;
+    bool finished_ = false;
+};
 
 } // namespace TComponentStreamer

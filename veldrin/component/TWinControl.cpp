@@ -57,6 +57,26 @@ void TWinControl::RaiseControl(TControl* control) {
     SyncStacking();
 }
 
+void TWinControl::PlaceControlAfter(TControl* control, const TControl* previous) {
+    auto at = std::find(controls_.begin(), controls_.end(), control);
+    if (at == controls_.end()) return;
+    controls_.erase(at);
+    const bool windowed = control->IsWindowed();
+    auto to = controls_.end();
+    if (previous && previous->IsWindowed() == windowed)
+        to = std::find(controls_.begin(), controls_.end(), previous);
+    if (to != controls_.end())
+        ++to;
+    else
+        to = std::find_if(controls_.begin(), controls_.end(),
+                          [windowed](TControl* c) { return c->IsWindowed() == windowed; });
+    to = controls_.insert(to, control);
+    if (++to != controls_.end())
+        control->stackUnder(*to);
+    else
+        control->raise();
+}
+
 void TWinControl::LowerControl(TControl* control) {
     RemoveControl(control);
     if (control->IsWindowed()) {

@@ -24,6 +24,10 @@ public:
     virtual void RemoveControl(TControl* control);
     void RaiseControl(TControl* control);
     void LowerControl(TControl* control);
+    // Puts a child control just above previous in stacking order, previous being a control of
+    // the same kind (windowed or not); with none, below every control of its kind. Only the
+    // control's own widget is restacked.
+    void PlaceControlAfter(TControl* control, const TControl* previous);
     void AlignControls();
     // Whether it is freeing all its child controls, as it does when it goes away itself.
     bool FreeingChildren() const { return freeingChildren_; }

@@ -75,6 +75,15 @@ void TgcMultiPolyline::RemoveLine(TPolyLine* line) {
     Invalidate();
 }
 
+void TgcMultiPolyline::PlaceLineAfter(TPolyLine* line, const TPolyLine* previous) {
+    auto at = std::find(lines_.begin(), lines_.end(), line);
+    if (at == lines_.end()) return;
+    lines_.erase(at);
+    auto to = previous ? std::find(lines_.begin(), lines_.end(), previous) : lines_.end();
+    lines_.insert(to == lines_.end() ? lines_.begin() : to + 1, line);
+    Invalidate();
+}
+
 bool TgcMultiPolyline::Hosts(const TPolyLine* line) const {
     return hosted_.count(line) != 0;
 }

@@ -58,6 +58,8 @@ public:
     // nullptr for fewer than two points. Callers give it its final name.
     TLogicLine* CreateLine(const std::vector<QPoint>& points);
     TPolyLine* SelectedLine() const;
+    // Puts a hosted line just after previous in the order of Lines (first with none).
+    void PlaceLineAfter(TPolyLine* line, const TPolyLine* previous);
     // The largest X and the largest Y over every vertex (at least 0, 0).
     QPoint MaxPointExtent() const;
     // A file stores the lines inside their host, in the order of Lines.

@@ -5,6 +5,7 @@
 #include "CommandRunner.h"
 #include "DesktopSession.h"
 #include "DiagramChanges.h"
+#include "TDiagramHistory.h"
 #include "THelpText.h"
 #include "TLogicForm.h"
 #include "TPageControl.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace {
 
@@ -72,7 +74,10 @@ void TLogicForm::CreateDesktopSession() {
     checkTimer_ = new QTimer(this);
     checkTimer_->setSingleShot(true);
     checkTimer_->setInterval(0);
-    connect(checkTimer_, &QTimer::timeout, this, Guarded([this] { CheckModified(); }));
+    // The click or key that undid or redid a step needs no look: the history knows the diagram.
+    connect(checkTimer_, &QTimer::timeout, this, Guarded([this] {
+                if (!history_->TakeCurrent()) CheckModified();
+            }));
     keepTimer_ = new QTimer(this);
     keepTimer_->setObjectName("KeepTimer");
     keepTimer_->setInterval(kKeepInterval);
@@ -90,6 +95,13 @@ void TLogicForm::CreateDesktopSession() {
         if (category == "Logic" || category == "Sheet")
             connect(Action(name), &QAction::triggered, checkTimer_,
                     [this] { checkTimer_->start(); });
+        // A sheet command's step is named after the command.
+        if (category == "Sheet")
+            connect(Action(name), &QAction::triggered, this, [this, name] {
+                QString caption = Action(name)->text().remove('&');
+                if (caption.endsWith("...")) caption.chop(3);
+                history_->NameNextStep(caption);
+            });
     }
 
     const QByteArray geometry = DesktopSession::WindowGeometry();
@@ -193,14 +205,29 @@ void TLogicForm::UpdateDesktopActions() {
         ->setEnabled(design && !DesktopSession::KeptDiagrams(recoveryPath_).isEmpty());
 }
 
+// One look at the diagram serves both the undo history (a difference is a step) and the changed
+// mark (the digest of the design against the one saved).
 void TLogicForm::CheckModified() {
     if (!PageControl1) return;
-    currentDigest_ = DiagramChanges::DesignDigest(PageControl1);
+    if (history_->Root() != PageControl1)
+        history_->Reset(PageControl1);
+    else
+        history_->Record();
+    currentDigest_ = history_->Digest();
     SetModified(!savedDigestKnown_ || currentDigest_ != savedDigest_);
 }
 
 void TLogicForm::MarkUnchanged() {
-    savedDigest_ = DiagramChanges::DesignDigest(PageControl1);
+    history_->Reset(PageControl1);
+    savedDigest_ = history_->Digest();
+    savedDigestKnown_ = true;
+    SetModified(false);
+}
+
+void TLogicForm::MarkSaved() {
+    CheckModified();
+    history_->Stack()->setClean();
+    savedDigest_ = currentDigest_;
     savedDigestKnown_ = true;
     SetModified(false);
 }

@@ -16,7 +16,7 @@ const char kFilter[] = "Logic Text Files (*.txt)|*.txt|All Files (*.*)|*.*";
 void TLogicForm::WriteDiagram() {
     DiagramFile::Write(PageControl1, FileName);
     // Saved: the diagram is unchanged again, the file recent, this session's kept copy needless.
-    MarkUnchanged();
+    MarkSaved();
     AddRecentFile(FileName);
     ForgetOwnRecovery();
 }

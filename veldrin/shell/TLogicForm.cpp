@@ -1,11 +1,13 @@
 #include "TLogicForm.h"
 
 #include "CommandRunner.h"
-#include "TAboutBox.h"
-#include "THelpText.h"
 #include "LogicModes.h"
+#include "SheetSelection.h"
+#include "TAboutBox.h"
 #include "TActionPictures.h"
 #include "TClassRegistry.h"
+#include "TDiagramHistory.h"
+#include "THelpText.h"
 #include "TLogicTitle.h"
 #include "TPageControl.h"
 #include "TPanel.h"
@@ -13,9 +15,8 @@
 #include "TPrompter.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
-#include "SheetSelection.h"
-#include "ValueEditors.h"
 #include "TgcMultiPolyline.h"
+#include "ValueEditors.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,6 +27,8 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUndoStack>
+#include <utility>
 
 namespace {
 const char kHintProperty[] = "veldrinHint";
@@ -69,8 +72,14 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
         a->setProperty(kHintProperty, item.hint);
         a->setStatusTip(QString(item.hint).section('|', -1));
     }
+    connect(PopupMenu1->Items(0), &QAction::triggered, this, Guarded([this] { EditCutExecute(); }));
+    connect(PopupMenu1->Items(1), &QAction::triggered, this,
+            Guarded([this] { EditCopyExecute(); }));
+    connect(PopupMenu1->Items(2), &QAction::triggered, this,
+            Guarded([this] { EditPasteExecute(); }));
     CreateActions();
     CreateMenus();
+    CreateEditHistory();
     CreateToolBar();
     CreateStatusBar();
     // Before the desktop session: its watch over clicks and keys sees them first.
@@ -93,6 +102,9 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
 }
 
 TLogicForm::~TLogicForm() {
+    // The history's steps name objects of the diagram: they go before it does.
+    QObject::disconnect(history_->Stack(), nullptr, this, nullptr);
+    delete std::exchange(history_, nullptr);
     services_.reset();
     // The diagram goes first, announced piece by piece, while the window is still whole.
     DestroyComponents();
@@ -139,6 +151,23 @@ void TLogicForm::CreateActions() {
               &F::FileExportExecute);
     AddAction("FileExit1", "File", "E&xit", "Exit|Exit application", QKeySequence("Ctrl+X"),
               P::None, &F::FileExit1Execute);
+    AddAction("EditUndo", "Edit", "&Undo", "Undo|Undoes the last change to the diagram",
+              QKeySequence("Ctrl+Z"), P::None, &F::EditUndoExecute);
+    AddAction("EditRedo", "Edit", "&Redo", "Redo|Makes the change undone last again",
+              QKeySequence("Ctrl+Y"), P::None, &F::EditRedoExecute);
+    Action("EditRedo")->setShortcuts({QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")});
+    AddAction("EditCut", "Edit", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard",
+              none, P::None, &F::EditCutExecute);
+    AddAction("EditCopy", "Edit", "&Copy", "Copy|Copies the selection and puts it on the Clipboard",
+              QKeySequence("Ctrl+C"), P::None, &F::EditCopyExecute);
+    AddAction("EditPaste", "Edit", "&Paste", "Paste|Inserts Clipboard contents",
+              QKeySequence("Ctrl+V"), P::None, &F::EditPasteExecute);
+    AddAction("EditSelectAll", "Edit", "Select &All",
+              "Select All|Selects every element of the current sheet", none, P::None,
+              &F::EditSelectAllExecute);
+    // The diagram window's own keys: an editor in another window keeps its Ctrl+C and Ctrl+Z.
+    for (const char* name : {"EditUndo", "EditRedo", "EditCopy", "EditPaste"})
+        Action(name)->setShortcutContext(Qt::WindowShortcut);
     AddAction("LogicAddInput", "Logic", "Add maintained &INPUT switch", "Add a maintained input SWITCH",
               none, P::Switch, &F::LogicAddInputExecute);
     AddAction("LogicAddAnd", "Logic", "Add &AND", "Add an AND gate", none, P::And, &F::LogicAddAndExecute);
@@ -207,6 +236,16 @@ void TLogicForm::CreateMenus() {
     file->addSeparator();
     item(file, "FileExit1");
 
+    QMenu* edit = menuBar()->addMenu("&Edit");
+    edit->setStatusTip("Editing commands");
+    item(edit, "EditUndo");
+    item(edit, "EditRedo");
+    edit->addSeparator();
+    for (const char* n : {"EditCut", "EditCopy", "EditPaste"})
+        item(edit, n);
+    edit->addSeparator();
+    item(edit, "EditSelectAll");
+
     QMenu* logic = menuBar()->addMenu("&Logic");
     for (const char* n : {"LogicAddInput", "LogicAddAnd", "LogicAddOr", "LogicAddSetReset",
                           "LogicAddOneShot", "LogicAddDelay", "LogicAddLine", "LogicAddAnyM"})
@@ -229,7 +268,7 @@ void TLogicForm::CreateMenus() {
     help->setStatusTip("Help topics");
     item(help, "HelpShow", "&KDG Help");
     item(help, "HelpAbout", "&About");
-    menus_ = {file, logic, sheet, help};
+    menus_ = {file, edit, logic, sheet, help};
 }
 
 void TLogicForm::CreateToolBar() {
@@ -466,6 +505,7 @@ void TLogicForm::SetLogicMode(TLogicMode mode) {
     if (selection_) selection_->ModeChanged();
     for (const QString& name : kModeActions) Action(name)->setEnabled(mode == lmDesign);
     UpdateDesktopActions();
+    UpdateEditActions();
 }
 
 void TLogicForm::FormCreate() {

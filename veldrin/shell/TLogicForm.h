@@ -36,6 +36,7 @@ class TgcMultiPolyline;
 class TLogicLine;
 class TLogicOIForm;
 class TSheetSelection;
+class TDiagramHistory;
 
 // The diagram window: actions, menus, toolbar, status bar and the page control that owns the
 // whole diagram. It is also the component "LogicForm" that diagram files refer to
@@ -67,6 +68,8 @@ public:
     QPointer<TLogicOIForm> LogicOIForm;
     // The elements selected on the active sheet in Design mode.
     TSheetSelection* Selection() const { return selection_; }
+    // The undo history of the diagram's design edits.
+    TDiagramHistory* History() const;
 
     QAction* Action(const QString& name) const;
     QStringList ActionNames() const;
@@ -121,6 +124,14 @@ public:
     bool ReadDiagram();
     void RecoverAfterFailedOpen();
     void RestoreTitle();
+
+    // Edit commands (LogicFormEdit.cpp).
+    void EditUndoExecute();
+    void EditRedoExecute();
+    void EditCutExecute();
+    void EditCopyExecute();
+    void EditPasteExecute();
+    void EditSelectAllExecute();
 
     // Printing, resizing and exporting sheets.
     void FilePrintExecute();
@@ -182,6 +193,10 @@ private:
     void StartDesktopSession();
     void EndDesktopSession();
     void MarkUnchanged();
+    // Saved: the undo history stays, its clean state is here.
+    void MarkSaved();
+    void CreateEditHistory();
+    void UpdateEditActions();
     void SetModified(bool modified);
     void AddRecentFile(const QString& path);
     void UpdateRecentFilesMenu();
@@ -209,6 +224,7 @@ private:
     QLabel* panels_[2] = {nullptr, nullptr};
     QWidget* clientArea_ = nullptr;
     TSheetSelection* selection_ = nullptr;
+    TDiagramHistory* history_ = nullptr;
     bool shown_ = false;
     // What the diagram's objects ask of this window, installed while the window lives.
     std::optional<TDiagramServicesScope> services_;
