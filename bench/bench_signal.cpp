@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <sys/resource.h>
 #include <memory>
 #include <vector>
 
@@ -35,8 +34,6 @@ public:
     bool Evaluate(bool v) override { return !v; }
     bool RecordsInputs() const override { return false; }
 };
-
-constexpr rlim_t kStackBytes = 120u << 20; // within the gap the kernel keeps below the stack
 
 // Heap in use, counting the large blocks malloc maps on their own (a window's backing store).
 size_t HeapInUse() {
@@ -173,21 +170,3 @@ void BM_FanOutToggle(benchmark::State& state) {
 BENCHMARK(BM_FanOutToggle)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // Qt paints overlapping sibling widgets recursively, one frame (about 300 bytes) per sibling
-    // in the dirty area: 100,000 visible elements on one panel need more than the usual 8 MB.
-    rlimit stack{};
-    if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY &&
-        stack.rlim_cur < kStackBytes) {
-        stack.rlim_cur = std::min<rlim_t>(kStackBytes, stack.rlim_max);
-        setrlimit(RLIMIT_STACK, &stack);
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
