@@ -131,6 +131,23 @@ void BM_WindowZoomStep(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowZoomStep)->Unit(benchmark::kMillisecond);
 
+// The same step without its paint: the widgets taking their new places.
+void BM_WindowZoomStepLayoutOnly(benchmark::State& state) {
+    TWindow w;
+    w.Open();
+    bool in = false;
+    for (auto _ : state) {
+        if ((in = !in))
+            w.form->Zoom()->ZoomIn();
+        else
+            w.form->Zoom()->ZoomOut();
+        state.PauseTiming();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowZoomStepLayoutOnly)->Unit(benchmark::kMillisecond);
+
 // A repaint of the whole window at 25 %, where the view holds sixteen times the elements.
 void BM_WindowRepaintAt25Percent(benchmark::State& state) {
     TWindow w;

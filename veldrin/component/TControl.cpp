@@ -157,8 +157,11 @@ void TControl::ScaleCanvas(QPainter& canvas) const {
 QRect TControl::CanvasRect() const { return ViewScale() == 1.0 ? rect() : ClientRect(); }
 
 void TControl::ViewScaleChanged() {
+    const QSize before = size();
     ApplyGeometry();
-    update();
+    // A widget that changed size is painted anew anyway; one asked for a paint as well would
+    // be looked at twice by Qt, thousands of times over on a big sheet.
+    if (size() == before) update();
 }
 
 void TControl::SetCaption(const QString& caption) {
