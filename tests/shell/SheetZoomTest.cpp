@@ -313,6 +313,26 @@ TEST_F(SheetZoom, AWireEndDropsOntoTheElementUnderThePointerAt50Percent) {
     EXPECT_EQ(line->PolyPoints()->Point(line->PointCount() - 1)->Pos(), target->InputPoint(0));
 }
 
+// Zoomed out, a line is taken hold of as near on screen as at 100 %: a press 3 pixels beside it.
+TEST_F(SheetZoom, ALineIsHitAsNearOnScreenAtEveryZoom) {
+    form->Action("LogicAddLine")->trigger();
+    auto* line = Newest<TLogicLine>("LogicLine");
+    ASSERT_NE(line, nullptr);
+    line->SetPoints({{400, 400}, {600, 400}});
+    for (double zoom : {1.0, 0.5, 0.25}) {
+        ZoomTo(zoom);
+        line->SetSelected(false);
+        const QPoint beside = InWindow({500, 400}) + QPoint(0, 3);
+        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, beside);
+        EXPECT_TRUE(line->Selected()) << zoom;
+        line->SetSelected(false);
+        const QPoint away = InWindow({500, 400}) + QPoint(0, 8);
+        QTest::mouseClick(Window(), Qt::LeftButton, Qt::NoModifier, away);
+        EXPECT_FALSE(line->Selected()) << zoom;
+    }
+    EXPECT_EQ(line->PolyPoints()->Point(0)->Pos(), QPoint(400, 400)) << "clicks move nothing";
+}
+
 // Ctrl+wheel over the sheet zooms a step a notch, keeping the point under the pointer there.
 TEST_F(SheetZoom, CtrlWheelZoomsAboutThePointer) {
     auto* gate = Place("LogicAddNot", "LogicNot", 300, 200);
