@@ -1,6 +1,6 @@
 // The main window with one sheet of 10,000 elements and 10,000 lines: open, a repaint of the
 // whole window, a scroll step with its paint, a click through the chain with its paint, a zoom
-// step with its paint, New and close. Targets: open 2 s, a frame 50 ms, a zoom step 0.25 s,
+// step with its paint, New and close. Targets: open 2 s, a frame 50 ms (a zoom step too),
 // New 0.5 s, close 0.5 s.
 //
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON
