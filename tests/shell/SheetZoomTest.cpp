@@ -6,6 +6,7 @@
 #include "SheetExport.h"
 #include "SheetSelection.h"
 #include "SheetZoom.h"
+#include "TDiagramHistory.h"
 #include "TLogicElement.h"
 #include "TLogicForm.h"
 #include "TLogicInput.h"
@@ -26,6 +27,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -128,14 +130,14 @@ TEST(SheetZoomSteps, StepsGoUpAndDownTheTableAndStopAtItsEnds) {
 TEST_F(SheetZoom, ViewMenuHoldsTheZoomCommandsBeforeHelp) {
     QStringList bar;
     for (QAction* a : form->menuBar()->actions()) bar << a->text();
-    EXPECT_EQ(bar.join(","), "&File,&Logic,Sheet,&View,&Help");
+    EXPECT_EQ(bar.join(","), "&File,&Edit,&Logic,Sheet,&View,&Help");
     QStringList view;
-    for (QAction* a : form->MainMenu(3)->actions())
+    for (QAction* a : form->MainMenu(4)->actions())
         view << (a->isSeparator() ? "-" : a->text() + " " + a->shortcut().toString());
     EXPECT_EQ(view.join(","), "Zoom &in Ctrl+=,Zoom &out Ctrl+-,&Actual size Ctrl+0,-,Zoom to &fit ");
     EXPECT_EQ(form->Action("ViewZoomIn")->shortcuts(),
               (QList<QKeySequence>{QKeySequence("Ctrl+="), QKeySequence("Ctrl++")}));
-    EXPECT_EQ(form->MainMenu(4)->title(), "&Help");
+    EXPECT_EQ(form->MainMenu(5)->title(), "&Help");
     EXPECT_EQ(ZoomText(), "100%");
 }
 
@@ -204,7 +206,8 @@ TEST_F(SheetZoom, WidgetsShowTheBoundsAtTheZoom) {
 }
 
 // Zooming never touches the diagram: a file saved after zooming is the one saved before, but
-// for where the view is scrolled to, and the diagram is not marked changed.
+// for where the view is scrolled to; the diagram is not marked changed and nothing is added to
+// what Undo can take back.
 TEST_F(SheetZoom, SavedCoordinatesAreUnchangedAfterZooming) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -216,6 +219,8 @@ TEST_F(SheetZoom, SavedCoordinatesAreUnchangedAfterZooming) {
     for (int sheet : {1, 0}) ShowSheet(sheet);
     const std::size_t design = DiagramChanges::DesignDigest(form->PageControl1);
     ASSERT_TRUE(Save(dir.filePath("before.txt")));
+    QCoreApplication::processEvents();
+    const int steps = form->History()->Stack()->count();
 
     for (int key : {Qt::Key_Equal, Qt::Key_Equal, Qt::Key_Equal, Qt::Key_Minus, Qt::Key_Minus,
                     Qt::Key_Minus, Qt::Key_Minus, Qt::Key_Minus})
@@ -228,8 +233,10 @@ TEST_F(SheetZoom, SavedCoordinatesAreUnchangedAfterZooming) {
     ShowSheet(0);
     EXPECT_EQ(ZoomText(), first);
     EXPECT_NE(first, "100%");
+    QCoreApplication::processEvents(); // the window's look after each key and click
     EXPECT_EQ(DiagramChanges::DesignDigest(form->PageControl1), design);
     EXPECT_FALSE(form->Modified());
+    EXPECT_EQ(form->History()->Stack()->count(), steps);
     ASSERT_TRUE(Save(dir.filePath("after.txt")));
     const QStringList before = DesignLines(dir.filePath("before.txt"));
     const QStringList after = DesignLines(dir.filePath("after.txt"));
