@@ -1,6 +1,7 @@
 // The main window with one sheet of 10,000 elements and 10,000 lines: open, a repaint of the
-// whole window, a scroll step with its paint, a click through the chain with its paint, New and
-// close. Targets: open 2 s, a frame 50 ms, New 0.5 s, close 0.5 s.
+// whole window, a scroll step with its paint, a click through the chain with its paint, a zoom
+// step with its paint, New and close. Targets: open 2 s, a frame 50 ms (a zoom step too),
+// New 0.5 s, close 0.5 s.
 //
 //   cmake -S . -B build-rel -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_BENCHMARKS=ON
 //   cmake --build build-rel --target bench_window
@@ -10,6 +11,7 @@
 // would; the window is 1024 x 768.
 #include "DiagramClasses.h"
 #include "DiagramGenerator.h"
+#include "SheetZoom.h"
 #include "TControlScrollBar.h"
 #include "TLogicForm.h"
 #include "TLogicInput.h"
@@ -112,6 +114,49 @@ void BM_WindowClickChain(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowClickChain)->Unit(benchmark::kMillisecond);
+
+// One zoom step (100 % to 125 % and back, kept at the middle of the view): every element's
+// widget takes its bounds at the new scale, then the paint of the view.
+void BM_WindowZoomStep(benchmark::State& state) {
+    TWindow w;
+    w.Open();
+    bool in = false;
+    for (auto _ : state) {
+        if ((in = !in))
+            w.form->Zoom()->ZoomIn();
+        else
+            w.form->Zoom()->ZoomOut();
+        Settle();
+    }
+}
+BENCHMARK(BM_WindowZoomStep)->Unit(benchmark::kMillisecond);
+
+// The same step without its paint: the widgets taking their new places.
+void BM_WindowZoomStepLayoutOnly(benchmark::State& state) {
+    TWindow w;
+    w.Open();
+    bool in = false;
+    for (auto _ : state) {
+        if ((in = !in))
+            w.form->Zoom()->ZoomIn();
+        else
+            w.form->Zoom()->ZoomOut();
+        state.PauseTiming();
+        Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowZoomStepLayoutOnly)->Unit(benchmark::kMillisecond);
+
+// A repaint of the whole window at 25 %, where the view holds sixteen times the elements.
+void BM_WindowRepaintAt25Percent(benchmark::State& state) {
+    TWindow w;
+    w.Open();
+    w.form->Zoom()->SetZoom(0.25, QPoint());
+    Settle();
+    for (auto _ : state) w.form->repaint();
+}
+BENCHMARK(BM_WindowRepaintAt25Percent)->Unit(benchmark::kMillisecond);
 
 void BM_WindowNew(benchmark::State& state) {
     TWindow w;

@@ -336,7 +336,7 @@ TEST_F(Editing, TheEditMenu) {
     QStringList titles;
     for (QAction* a : form->menuBar()->actions())
         titles << a->text();
-    EXPECT_EQ(titles.join(","), "&File,&Edit,&Logic,Sheet,&Help");
+    EXPECT_EQ(titles.join(","), "&File,&Edit,&Logic,Sheet,&View,&Help");
     QStringList items;
     for (QAction* a : form->MainMenu(1)->actions())
         items << (a->isSeparator() ? "-" : a->text() + " " + a->shortcut().toString());

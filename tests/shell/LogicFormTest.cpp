@@ -65,8 +65,9 @@ TEST_F(LogicForm, AFreshStartShowsOneSheetMainWithTheTitle) {
 }
 
 // The caption stands alone: the application's title is its name, which Qt does not append to
-// captions (a display name it would), and the status bar has its two panels of 450 and 50.
-TEST_F(LogicForm, CaptionAloneAndTwoStatusPanelsOfTheirWidths) {
+// captions (a display name it would), and the status bar has its two panels of 450 and 50,
+// then the sheet's zoom.
+TEST_F(LogicForm, CaptionAloneAndStatusPanelsOfTheirWidths) {
     SetApplicationTitle();
     EXPECT_EQ(QGuiApplication::applicationName(), "Veldrin Exec");
     EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Veldrin Exec");
@@ -78,10 +79,12 @@ TEST_F(LogicForm, CaptionAloneAndTwoStatusPanelsOfTheirWidths) {
     form->resize(1000, 639);
     QCoreApplication::processEvents();
     QList<QLabel*> panels = form->statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(panels.size(), 2);
+    ASSERT_EQ(panels.size(), 3);
     EXPECT_EQ(panels[0]->width(), 450);
     EXPECT_EQ(panels[1]->width(), 50);
     EXPECT_EQ(panels[1]->text(), "Untitled.txt");
+    EXPECT_EQ(panels[2]->width(), 50);
+    EXPECT_EQ(panels[2]->text(), "100%");
 }
 
 TEST_F(LogicForm, NewSheetTakesTheNextFourNumbersAndBecomesActive) {
@@ -124,7 +127,9 @@ TEST_F(LogicForm, RunModeLeavesOnlyTheModeAndHelpCommands) {
     QStringList enabled;
     for (const QString& name : form->ActionNames())
         if (form->Action(name)->isEnabled()) enabled << name;
-    EXPECT_EQ(enabled.join(","), "FileLogicMode,FileExport,HelpShow,HelpAbout,HelpInspectObjects");
+    EXPECT_EQ(enabled.join(","),
+              "FileLogicMode,FileExport,ViewZoomIn,ViewZoomOut,ViewZoomActual,ViewZoomFit,HelpShow,"
+              "HelpAbout,HelpInspectObjects");
 
     // The active-sheet rule still applies on a sheet change in Run mode.
     form->PageControl1->TabWidget()->setCurrentIndex(0);
@@ -167,8 +172,8 @@ TEST_F(LogicForm, ActionsCarryTheirCaptionsHintsAndShortcuts) {
         EXPECT_EQ(a->shortcut().toString(), c.shortcut);
         EXPECT_EQ(a->statusTip(), QString(c.hint).section('|', -1));
     }
-    // the table's, FileExport, FileRecover and the six of the Edit menu
-    EXPECT_EQ(form->ActionNames().size(), 36);
+    // the table's, FileExport, FileRecover, the six of the Edit menu and the four of View
+    EXPECT_EQ(form->ActionNames().size(), 40);
     // The sheet menu's Cut shows Ctrl+X but leaves the key to Exit.
     EXPECT_EQ(form->PopupMenu1->Items(0)->shortcut().toString(), "Ctrl+X");
     EXPECT_EQ(form->PopupMenu1->Items(0)->shortcutContext(), Qt::WidgetShortcut);

@@ -1,5 +1,6 @@
 #include "Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool PointNearSegment(int tolerance, int x1, int y1, int x2, int y2, int px, int py) {
@@ -15,4 +16,12 @@ bool PointNearSegment(int tolerance, int x1, int y1, int x2, int y2, int px, int
 
 QRect ShiftedRect(const QRect& r, const QPoint& p) {
     return r.translated(p);
+}
+
+QRect ScaledRect(const QRect& r, double scale) {
+    const int width = std::max(0, r.width()), height = std::max(0, r.height());
+    if (scale == 1.0) return {r.left(), r.top(), width, height};
+    const auto edge = [scale](int v) { return int(std::lround(v * scale)); };
+    const int left = edge(r.left()), top = edge(r.top());
+    return {left, top, edge(r.left() + width) - left, edge(r.top() + height) - top};
 }

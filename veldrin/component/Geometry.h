@@ -7,3 +7,8 @@
 // at each end.
 bool PointNearSegment(int tolerance, int x1, int y1, int x2, int y2, int px, int py);
 QRect ShiftedRect(const QRect& r, const QPoint& p);
+
+// The pixels a rectangle of logical units covers at a view scale: each edge is rounded on its
+// own, so rectangles that meet still meet. At scale 1 the rectangle itself (a negative size
+// taken as none).
+QRect ScaledRect(const QRect& r, double scale);

@@ -1,6 +1,7 @@
 #include "TControl.h"
 
 #include "CommandRunner.h"
+#include "Geometry.h"
 #include "TPopupMenu.h"
 #include "TWinControl.h"
 
@@ -8,7 +9,9 @@
 #include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QToolTip>
+#include <cmath>
 
 namespace {
 const QStringList kAlignNames{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
@@ -127,7 +130,39 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     if (auto* win = dynamic_cast<TWinControl*>(this)) win->AlignControls();
 }
 
-void TControl::ApplyGeometry() { setGeometry(left_, top_, std::max(0, width_), std::max(0, height_)); }
+void TControl::ApplyGeometry() { setGeometry(ScaledRect(BoundsRect(), ViewScale())); }
+
+double TControl::ViewScale() const { return parent_ ? parent_->ContentScale() : 1.0; }
+
+QPoint TControl::LogicalPoint(const QPointF& widgetPoint) const {
+    const double scale = ViewScale();
+    if (scale == 1.0) return widgetPoint.toPoint();
+    const QPointF inParent = widgetPoint + QPointF(pos());
+    return {int(std::floor(inParent.x() / scale)) - left_, int(std::floor(inParent.y() / scale)) - top_};
+}
+
+QPoint TControl::WidgetPoint(const QPoint& logicalPoint) const {
+    const double scale = ViewScale();
+    if (scale == 1.0) return logicalPoint;
+    return QPoint(int(std::lround((left_ + logicalPoint.x()) * scale)),
+                  int(std::lround((top_ + logicalPoint.y()) * scale))) -
+           pos();
+}
+
+void TControl::ScaleCanvas(QPainter& canvas) const {
+    const double scale = ViewScale();
+    if (scale != 1.0) canvas.scale(scale, scale);
+}
+
+QRect TControl::CanvasRect() const { return ViewScale() == 1.0 ? rect() : ClientRect(); }
+
+void TControl::ViewScaleChanged() {
+    const QSize before = size();
+    ApplyGeometry();
+    // A widget that changed size is painted anew anyway; one asked for a paint as well would
+    // be looked at twice by Qt, thousands of times over on a big sheet.
+    if (size() == before) update();
+}
 
 void TControl::SetCaption(const QString& caption) {
     if (caption == caption_) return;
@@ -215,7 +250,8 @@ void TControl::SetAlign(TAlign v) {
 void TControl::RequestAlign() {
     if (align_ == alNone || !parent_ || applyingAlign_) return;
     applyingAlign_ = true;
-    const int pw = parent_->ClientWidget()->width(), ph = parent_->ClientWidget()->height();
+    const QSize client = parent_->ClientSize();
+    const int pw = client.width(), ph = client.height();
     switch (align_) {
     case alClient: SetBounds(0, 0, pw, ph); break;
     case alTop: SetBounds(0, 0, pw, height_); break;
@@ -253,26 +289,26 @@ TShiftState TControl::ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons b
 }
 
 void TControl::mousePressEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = LogicalPoint(e->position());
     const TShiftState s = ShiftFromQt(e->modifiers(), e->buttons());
     RunHandler([&] { MouseDown(ButtonFromQt(e->button()), s, p.x(), p.y()); });
 }
 
 void TControl::mouseMoveEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = LogicalPoint(e->position());
     const TShiftState s = ShiftFromQt(e->modifiers(), e->buttons());
     RunHandler([&] { MouseMove(s, p.x(), p.y()); });
 }
 
 void TControl::mouseReleaseEvent(QMouseEvent* e) {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = LogicalPoint(e->position());
     const TShiftState s = ShiftFromQt(e->modifiers(), e->buttons());
     RunHandler([&] { MouseUp(ButtonFromQt(e->button()), s, p.x(), p.y()); });
 }
 
 void TControl::mouseDoubleClickEvent(QMouseEvent* e) {
     // A double click is a press, then the double-click handler.
-    const QPoint p = e->position().toPoint();
+    const QPoint p = LogicalPoint(e->position());
     const TShiftState s = ShiftFromQt(e->modifiers(), e->buttons()) | ssDouble;
     RunHandler([&] {
         if (e->button() == Qt::LeftButton) DblClick();

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class QPainter;
 class TWinControl;
 class TPopupMenu;
 
@@ -58,6 +59,21 @@ public:
     QRect BoundsRect() const { return {left_, top_, width_, height_}; }
     QRect ClientRect() const { return {0, 0, width_, height_}; }
 
+    // How many pixels one unit of this control's bounds, drawing and mouse positions takes on
+    // screen: 1, except on a zoomed sheet, whose scroll box shows its content scaled. Zoom is a
+    // view only: bounds, files, printing and export keep their units.
+    double ViewScale() const;
+    // A point of the widget (pixels) in the control's own units, and back. The point is taken
+    // through the parent, so that a control moved during a drag reads the pointer the same way
+    // wherever it was rounded to.
+    QPoint LogicalPoint(const QPointF& widgetPoint) const;
+    QPoint WidgetPoint(const QPoint& logicalPoint) const;
+    // Makes the painter draw in the control's own units, where the control covers CanvasRect.
+    void ScaleCanvas(QPainter& canvas) const;
+    QRect CanvasRect() const;
+    // The parent's view scale changed: the widget takes its bounds at the new scale.
+    virtual void ViewScaleChanged();
+
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     const QString& Hint() const { return hint_; }
@@ -86,7 +102,7 @@ public:
     void SendToBack();
     // Coalesced: asks for a paint, never paints at once.
     void Invalidate() { update(); }
-    QPoint ClientToScreen(const QPoint& p) const { return mapToGlobal(p); }
+    QPoint ClientToScreen(const QPoint& p) const { return mapToGlobal(WidgetPoint(p)); }
 
     // Mouse handlers in the toolkit's terms; each runs through the command runner.
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y) {}

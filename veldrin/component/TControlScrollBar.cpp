@@ -1,6 +1,7 @@
 #include "TControlScrollBar.h"
 
 #include <QScrollBar>
+#include <cmath>
 
 const TClassInfo& TControlScrollBar::StaticClass() {
     static const TClassInfo info = [] {
@@ -21,9 +22,21 @@ TControlScrollBar::TControlScrollBar(QScrollBar* bar) : bar_(bar) {
     bar_->setSingleStep(increment_);
 }
 
-int TControlScrollBar::Position() const { return pending_ >= 0 ? pending_ : bar_->value(); }
+int TControlScrollBar::ToUnits(int pixels) const {
+    return scale_ == 1.0 ? pixels : int(std::lround(pixels / scale_));
+}
 
-void TControlScrollBar::SetPosition(int v) {
+int TControlScrollBar::ToPixels(int units) const {
+    return scale_ == 1.0 ? units : int(std::lround(units * scale_));
+}
+
+int TControlScrollBar::PixelPosition() const { return pending_ >= 0 ? pending_ : bar_->value(); }
+
+int TControlScrollBar::Position() const { return ToUnits(PixelPosition()); }
+
+void TControlScrollBar::SetPosition(int v) { SetPixelPosition(ToPixels(std::max(0, v))); }
+
+void TControlScrollBar::SetPixelPosition(int v) {
     v = std::max(0, v);
     if (v > bar_->maximum()) {
         pending_ = v;
@@ -52,4 +65,4 @@ void TControlScrollBar::SetIncrement(int v) {
 
 void TControlScrollBar::SetVisible(bool v) { visible_ = v; }
 
-int TControlScrollBar::Range() const { return bar_->maximum() + bar_->pageStep(); }
+int TControlScrollBar::Range() const { return ToUnits(bar_->maximum() + bar_->pageStep()); }

@@ -6,6 +6,8 @@ class QScrollBar;
 
 // A scroll bar of a scroll box, as a sub-object with stored properties. A position set before the
 // range allows it (while a file is read) is kept and applied once the range has grown.
+// Positions are in the units of the box's content: on a zoomed sheet the bar itself counts
+// pixels, and Position and Range read them back at the view scale.
 class TControlScrollBar : public TPersistent {
     V_DECLARE_CLASS(TControlScrollBar)
 public:
@@ -23,12 +25,22 @@ public:
     void SetVisible(bool v);
     int Range() const;
 
+    // The view scale of the box's content.
+    void SetScale(double scale) { scale_ = scale; }
+    // The position in pixels; one the range does not allow yet is kept like Position's.
+    int PixelPosition() const;
+    void SetPixelPosition(int v);
+
     // Applies a position kept while the range was too small.
     void ApplyPendingPosition();
 
 private:
+    int ToUnits(int pixels) const;
+    int ToPixels(int units) const;
+
     QScrollBar* bar_;
-    int pending_ = -1;
+    double scale_ = 1.0;
+    int pending_ = -1; // pixels
     bool smooth_ = false;
     int increment_ = 8;
     bool visible_ = true;

@@ -93,8 +93,9 @@ void TLabel::BoundsChanged() {
 void TLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (!transparent_) p.fillRect(rect(), ColorToQColor(Color()));
+    ScaleCanvas(p);
     p.setPen(ColorToQColor(Font()->Color()));
-    p.drawText(rect(), (wordWrap_ ? Qt::TextWordWrap : 0) | Qt::AlignLeft | Qt::AlignTop,
+    p.drawText(CanvasRect(), (wordWrap_ ? Qt::TextWordWrap : 0) | Qt::AlignLeft | Qt::AlignTop,
                Caption());
 }
 

@@ -47,7 +47,8 @@ void TPanel::SetBevelWidth(int v) {
 void TPanel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), ColorToQColor(Color()));
-    QRect r = rect().adjusted(0, 0, -1, -1);
+    ScaleCanvas(p);
+    QRect r = CanvasRect().adjusted(0, 0, -1, -1);
     for (TBevelCut cut : {bevelOuter_, bevelInner_}) {
         if (cut == bvNone || cut == bvSpace) continue;
         const QColor light = Qt::white, dark = QColor(128, 128, 128);
@@ -63,6 +64,6 @@ void TPanel::paintEvent(QPaintEvent*) {
     }
     if (!Caption().isEmpty()) {
         p.setPen(ColorToQColor(Font()->Color()));
-        p.drawText(rect(), Qt::AlignCenter, Caption());
+        p.drawText(CanvasRect(), Qt::AlignCenter, Caption());
     }
 }

@@ -1,5 +1,6 @@
 #include "TScrollBox.h"
 
+#include "Geometry.h"
 #include "TControlProps.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -69,8 +72,38 @@ TScrollBox::~TScrollBox() = default;
 QWidget* TScrollBox::ClientWidget() { return content_; }
 
 QRect TScrollBox::VisibleRect() const {
-    return {area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value(),
-            area_->viewport()->width(), area_->viewport()->height()};
+    const QRect pixels(area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value(),
+                       area_->viewport()->width(), area_->viewport()->height());
+    const double scale = ContentScale();
+    if (scale == 1.0) return pixels;
+    // Only what is wholly in view: the first unit starting in it to the last one ending in it.
+    const int left = int(std::ceil(pixels.left() / scale));
+    const int top = int(std::ceil(pixels.top() / scale));
+    const int right = int(std::floor((pixels.left() + pixels.width()) / scale));
+    const int bottom = int(std::floor((pixels.top() + pixels.height()) / scale));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+QSize TScrollBox::ViewportSize() const { return area_->viewport()->size(); }
+
+void TScrollBox::SetZoom(double zoom, const QPoint& anchor) {
+    zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
+    if (zoom == zoom_) return;
+    const double before = ContentScale();
+    const QPointF held =
+        (QPointF(horz_->PixelPosition(), vert_->PixelPosition()) + QPointF(anchor)) / before;
+    zoom_ = zoom;
+    ViewScaleChanged();
+    const double after = ContentScale();
+    horz_->SetPixelPosition(int(std::lround(held.x() * after - anchor.x())));
+    vert_->SetPixelPosition(int(std::lround(held.y() * after - anchor.y())));
+}
+
+void TScrollBox::ViewScaleChanged() {
+    TWinControl::ViewScaleChanged();
+    horz_->SetScale(ContentScale());
+    vert_->SetScale(ContentScale());
+    UpdateContentSize();
 }
 
 void TScrollBox::InsertControl(TControl* control) {
@@ -87,8 +120,7 @@ void TScrollBox::RemoveControl(TControl* control) {
 
 void TScrollBox::ContentMayChange(TControl* control) {
     if (control && control->Align() == alNone) {
-        const QSize grown = content_->size().expandedTo(
-            QSize(control->Left() + control->Width(), control->Top() + control->Height()));
+        const QSize grown = content_->size().expandedTo(ScaledExtent(control));
         if (grown != content_->size()) content_->resize(grown);
     }
     if (remeasurePending_) return;
@@ -101,13 +133,18 @@ void TScrollBox::ContentMayChange(TControl* control) {
 
 void TScrollBox::UpdateContentSize() {
     remeasurePending_ = false;
-    int w = 0, h = 0;
-    for (TControl* c : ControlList()) {
-        if (c->Align() != alNone) continue;
-        w = std::max(w, c->Left() + c->Width());
-        h = std::max(h, c->Top() + c->Height());
-    }
-    content_->resize(w, h);
+    QSize extent(0, 0);
+    for (TControl* c : ControlList())
+        if (c->Align() == alNone) extent = extent.expandedTo(ScaledExtent(c));
+    content_->resize(extent);
+}
+
+QSize TScrollBox::ScaledExtent(const TControl* control) const {
+    const double scale = ContentScale();
+    if (scale == 1.0)
+        return {control->Left() + control->Width(), control->Top() + control->Height()};
+    const QRect r = ScaledRect(control->BoundsRect(), scale);
+    return {r.left() + r.width(), r.top() + r.height()};
 }
 
 void TScrollBox::resizeEvent(QResizeEvent* e) {
@@ -128,4 +165,23 @@ bool TScrollBox::eventFilter(QObject* watched, QEvent* e) {
     if (watched != content_ && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
         ContentMayChange(qobject_cast<TControl*>(watched));
     return TWinControl::eventFilter(watched, e);
+}
+
+// --- pictures at 100 % --------------------------------------------------------------------------
+
+TNaturalSizeScope::TNaturalSizeScope(QWidget* content) {
+    auto* control = dynamic_cast<TControl*>(content);
+    TScrollBox* box = control ? dynamic_cast<TScrollBox*>(control->Parent()) : nullptr;
+    if (!box || box->Zoom() == 1.0) return;
+    box_ = box;
+    zoom_ = box->Zoom();
+    scroll_ = {box->HorzScrollBar()->PixelPosition(), box->VertScrollBar()->PixelPosition()};
+    box->SetZoom(1.0, QPoint());
+}
+
+TNaturalSizeScope::~TNaturalSizeScope() {
+    if (!box_ || box_->IsDestroying()) return;
+    box_->SetZoom(zoom_, QPoint());
+    box_->HorzScrollBar()->SetPixelPosition(scroll_.x());
+    box_->VertScrollBar()->SetPixelPosition(scroll_.y());
 }

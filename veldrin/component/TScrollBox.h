@@ -3,12 +3,14 @@
 #include "TControlScrollBar.h"
 #include "TWinControl.h"
 
+#include <QPointer>
 #include <memory>
 
 class QScrollArea;
 
 // A scrolling container. Its child controls live on a content widget inside a scroll area; the
-// content grows to hold them all.
+// content grows to hold them all. The content can be shown zoomed: its controls keep their
+// bounds and are drawn, and read the mouse, at the zoom (see TControl::ViewScale).
 class TScrollBox : public TWinControl {
     Q_OBJECT
     V_DECLARE_CLASS(TScrollBox)
@@ -20,8 +22,21 @@ public:
     TControlScrollBar* VertScrollBar() const { return vert_.get(); }
     QWidget* ClientWidget() override;
     QScrollArea* ScrollArea() const { return area_; }
-    // The part of the content currently visible, in content coordinates.
+    // The part of the content currently visible, in the units of the content's controls.
     QRect VisibleRect() const;
+    // The visible area in pixels.
+    QSize ViewportSize() const;
+
+    // How large the content is shown (1 is 100 %), between kMinZoom and kMaxZoom. A view only:
+    // no property, never stored.
+    static constexpr double kMinZoom = 0.25;
+    static constexpr double kMaxZoom = 4.0;
+    double Zoom() const { return zoom_; }
+    // Zooms, clamped to the range, keeping the content point under anchor (a point of the
+    // visible area, in pixels) where it is.
+    void SetZoom(double zoom, const QPoint& anchor);
+    double ContentScale() const override { return ViewScale() * zoom_; }
+    void ViewScaleChanged() override;
     void InsertControl(TControl* control) override;
     void RemoveControl(TControl* control) override;
     // Resizes the content to hold every child control.
@@ -39,9 +54,28 @@ private:
     // Grows the content at once to hold the control; anything that may shrink it is measured
     // again once the current event is handled, so loading many children stays linear.
     void ContentMayChange(TControl* control);
+    // The pixels the content needs to show the control at the content's scale.
+    QSize ScaledExtent(const TControl* control) const;
 
     QScrollArea* area_;
     QWidget* content_;
     std::unique_ptr<TControlScrollBar> horz_, vert_;
     bool remeasurePending_ = false;
+    double zoom_ = 1.0;
+};
+
+// While one lives, the scroll box holding a control shows its content at 100 %; then it
+// returns to its zoom and scroll positions. Pictures of a sheet (printing, exporting) are made
+// inside one, so they never depend on the view.
+class TNaturalSizeScope {
+public:
+    explicit TNaturalSizeScope(QWidget* content);
+    ~TNaturalSizeScope();
+    TNaturalSizeScope(const TNaturalSizeScope&) = delete;
+    TNaturalSizeScope& operator=(const TNaturalSizeScope&) = delete;
+
+private:
+    QPointer<TScrollBox> box_;
+    double zoom_ = 1.0;
+    QPoint scroll_;
 };

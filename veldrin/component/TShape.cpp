@@ -43,9 +43,10 @@ void TShape::SetPenColor(TColor v) {
 
 void TShape::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    ScaleCanvas(p);
     p.setPen(ColorToQColor(penColor_));
     p.setBrush(ColorToQColor(brushColor_));
-    QRect r = rect().adjusted(0, 0, -1, -1);
+    QRect r = CanvasRect().adjusted(0, 0, -1, -1);
     if (shape_ == stSquare || shape_ == stRoundSquare || shape_ == stCircle) {
         const int side = std::min(r.width(), r.height());
         r = QRect(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);

@@ -1,8 +1,11 @@
 #include "TWinControl.h"
 
+#include "Geometry.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
+#include <cmath>
 
 const TClassInfo& TWinControl::StaticClass() {
     static const TClassInfo info("TWinControl", &TControl::StaticClass());
@@ -14,7 +17,7 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
     control->QWidget::setParent(ClientWidget());
-    control->QWidget::setGeometry(control->BoundsRect());
+    control->QWidget::setGeometry(ScaledRect(control->BoundsRect(), ContentScale()));
     if (control->Visible()) control->QWidget::setVisible(true);
     // A new widget starts on top of its siblings. Non-windowed controls go on top of the other
     // non-windowed ones, under every window; only the new control is restacked, so filling a
@@ -30,6 +33,20 @@ void TWinControl::InsertControl(TControl* control) {
             control->stackUnder(above);
         }
     }
+}
+
+QSize TWinControl::ClientSize() {
+    QWidget* client = ClientWidget();
+    const double scale = ContentScale();
+    if (scale == 1.0) return client->size();
+    // Zoomed, the widget is only a picture of the bounds: its size, rounded, would drift.
+    if (client == this) return {std::max(0, Width()), std::max(0, Height())};
+    return {int(std::lround(client->width() / scale)), int(std::lround(client->height() / scale))};
+}
+
+void TWinControl::ViewScaleChanged() {
+    TControl::ViewScaleChanged();
+    for (TControl* c : controls_) c->ViewScaleChanged();
 }
 
 void TWinControl::RaiseWidget(TControl* control) {

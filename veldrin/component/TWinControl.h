@@ -20,6 +20,12 @@ public:
 
     // The widget that child controls are placed on (the viewport of a scroll box, for example).
     virtual QWidget* ClientWidget() { return this; }
+    // The size child controls align to, in their units.
+    QSize ClientSize();
+    // The view scale of the child controls (see TControl::ViewScale): its own, unless it zooms
+    // its content.
+    virtual double ContentScale() const { return ViewScale(); }
+    void ViewScaleChanged() override;
     virtual void InsertControl(TControl* control);
     virtual void RemoveControl(TControl* control);
     void RaiseControl(TControl* control);

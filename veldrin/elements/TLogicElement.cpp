@@ -279,6 +279,7 @@ void TLogicElement::paintEvent(QPaintEvent*) {
     paintPending_ = false;
     QPainter canvas(this);
     canvas.fillRect(rect(), Qt::white); // every element's background
+    ScaleCanvas(canvas);
     canvas.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     canvas.setBrush(Qt::NoBrush);
     Paint(canvas);

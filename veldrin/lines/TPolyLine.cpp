@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPolygon>
+#include <cmath>
 
 const TClassInfo& TPolyLine::StaticClass() {
     static const TClassInfo info = [] {
@@ -156,12 +157,18 @@ void TPolyLine::PlacePoint(TPolyPoint* vertex, int x, int y) {
     vertex->SetY(y);
 }
 
+int TPolyLine::Tolerance() const {
+    const double scale = host_ ? host_->ViewScale() : 1.0;
+    return scale < 1.0 ? int(std::ceil(kTolerance / scale)) : kTolerance;
+}
+
 int TPolyLine::HitTestSegments(int x, int y) {
     hitSegment_ = -1;
+    const int tolerance = Tolerance();
     for (int i = 0; i + 1 < PointCount(); ++i) {
         const TPolyPoint* a = Point(i);
         const TPolyPoint* b = Point(i + 1);
-        if (PointNearSegment(kTolerance, a->X(), a->Y(), b->X(), b->Y(), x, y)) {
+        if (PointNearSegment(tolerance, a->X(), a->Y(), b->X(), b->Y(), x, y)) {
             hitSegment_ = i;
             break;
         }
@@ -172,10 +179,11 @@ int TPolyLine::HitTestSegments(int x, int y) {
 
 int TPolyLine::HitTestPoints(int x, int y) {
     int hit = -1;
+    const int tolerance = Tolerance();
     for (int i = 0; i < PointCount(); ++i) {
         TPolyPoint* vertex = Point(i);
         const bool inHandle =
-            std::abs(x - vertex->X()) <= kTolerance && std::abs(y - vertex->Y()) <= kTolerance;
+            std::abs(x - vertex->X()) <= tolerance && std::abs(y - vertex->Y()) <= tolerance;
         vertex->SetSelected(inHandle);
         if (inHandle) hit = i;
     }

@@ -31,7 +31,9 @@ public:
     bool MovingPoints() const { return moveMode_ == mmPoints; }
     bool MovingLine() const { return moveMode_ == mmLine; }
     bool MovingSegment() const { return moveMode_ == mmSegment; }
-    int Tolerance() const { return kTolerance; }
+    // How near a press must be to take hold of the line, in the sheet's units: kTolerance, and
+    // on a sheet zoomed out as many units as kTolerance pixels span there.
+    int Tolerance() const;
     bool DragFromEnd() const { return dragFromEnd_; }
 
     TgcMultiPolyline* Host() const { return host_; }

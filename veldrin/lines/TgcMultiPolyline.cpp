@@ -164,10 +164,13 @@ bool TgcMultiPolyline::RequestPopup(const QPoint& clientPos) {
 
 void TgcMultiPolyline::MouseMove(TShiftState shift, int x, int y) {
     switch (dragState_) {
-    case cdPending:
-        if (std::abs(x - dragOrigin_.x()) < kDragThreshold &&
-            std::abs(y - dragOrigin_.y()) < kDragThreshold)
+    case cdPending: {
+        // The threshold is a distance on screen, whatever the zoom.
+        const double scale = ViewScale();
+        if (std::abs(x - dragOrigin_.x()) * scale < kDragThreshold &&
+            std::abs(y - dragOrigin_.y()) * scale < kDragThreshold)
             return;
+    }
         StartDrag();
         [[fallthrough]];
     case cdDragging:
@@ -238,11 +241,13 @@ void TgcMultiPolyline::EndDrag() {
 TLineDropTarget* TgcMultiPolyline::DropTargetAt(int x, int y, QPoint& targetPos) const {
     QWidget* panel = parentWidget();
     if (!panel) return nullptr;
-    const QPoint p = mapToParent(QPoint(x, y));
+    const QPoint p = mapToParent(WidgetPoint(QPoint(x, y)));
     for (QWidget* w = panel->childAt(p); w && w != panel; w = w->parentWidget()) {
         if (w == this) continue;
         if (auto* target = dynamic_cast<TLineDropTarget*>(w)) {
-            targetPos = w->mapFrom(panel, p);
+            const QPoint inTarget = w->mapFrom(panel, p);
+            auto* control = dynamic_cast<TControl*>(w);
+            targetPos = control ? control->LogicalPoint(inTarget) : inTarget;
             return target;
         }
     }
@@ -277,7 +282,12 @@ void TgcMultiPolyline::RepaintLines() {
 void TgcMultiPolyline::paintEvent(QPaintEvent* e) {
     paintPending_ = false;
     QPainter canvas(this);
-    Paint(canvas, e->rect());
+    ScaleCanvas(canvas);
+    QRect area = e->rect();
+    // Zoomed, the area in the host's units: every unit the pixels touch.
+    if (!canvas.transform().isIdentity())
+        area = canvas.transform().inverted().mapRect(area).adjusted(-1, -1, 1, 1);
+    Paint(canvas, area);
 }
 
 void TgcMultiPolyline::Paint(QPainter& canvas, const QRect& area) const {

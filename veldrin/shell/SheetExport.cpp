@@ -78,6 +78,7 @@ TTabSheet* FindSheet(const TPageControl* pages, const QString& captionOrPosition
 }
 
 QImage PanelImage(QWidget* panel) {
+    const TNaturalSizeScope naturalSize(panel);
     QImage image(panel->size(), QImage::Format_RGB32);
     if (image.isNull()) throw EError("Out of memory");
     image.fill(Qt::white);
@@ -94,6 +95,7 @@ void Export(QWidget* panel, const QString& path) {
                      : extension == "png" ? &WritePng
                                           : nullptr;
     if (!writer) throw EError(Format("Unknown picture file extension (.%s)", {extension}));
+    const TNaturalSizeScope naturalSize(panel);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || !writer(file, panel) || !file.commit()) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : QString();

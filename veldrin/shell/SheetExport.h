@@ -10,7 +10,7 @@ class TTabSheet;
 
 // Pictures of a sheet, painted by the same code that paints it on screen: the whole drawing
 // panel with everything on it, also what is scrolled out of view, every signal in its current
-// colour.
+// colour, always at 100 % whatever the sheet's zoom.
 namespace SheetExport {
 
 // The drawing panel of a sheet (the last panel of its last scroll box, as the window finds it),

@@ -312,7 +312,7 @@ bool TSheetSelection::MousePress(QWidget* widget, const QPoint& pos, Qt::Keyboar
         }
         Prune();
         if (Contains(element) && entries_.size() > 1) {
-            BeginGroupDrag(element, widget->mapTo(panel, pos));
+            BeginGroupDrag(element, panel->LogicalPoint(widget->mapTo(panel, pos)));
             return true;
         }
         if (!Contains(element)) {
@@ -341,7 +341,7 @@ bool TSheetSelection::MouseMove(QWidget* widget, const QPoint& pos) {
     case TGesture::GroupClick:
     case TGesture::GroupDrag:
         gesture_ = TGesture::GroupDrag;
-        GroupDragTo(p);
+        GroupDragTo(panel->LogicalPoint(p));
         return true;
     case TGesture::Sheet:
         // A press that took hold of a line, a vertex or a wire end leaves the sheet to the lines.
@@ -380,7 +380,7 @@ bool TSheetSelection::MouseRelease(QWidget* widget, const QPoint& pos) {
         }
         return true;
     case TGesture::GroupDrag:
-        GroupDragTo(widget->mapTo(panel, pos));
+        GroupDragTo(panel->LogicalPoint(widget->mapTo(panel, pos)));
         return true;
     case TGesture::Band:
         if (band_) band_->hide();

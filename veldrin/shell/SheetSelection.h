@@ -83,8 +83,10 @@ private:
     TGesture gesture_ = TGesture::None;
     QPointer<QWidget> pressed_;
     QPointer<QWidget> pressedOn_;
-    QPoint origin_;    // where the gesture began, in the panel's coordinates
-    QPoint dragStart_; // the group drag's last position, in the panel's coordinates
+    // Where the gesture began, in the panel's pixels: the band is drawn, and encloses elements,
+    // as the sheet is shown, at any zoom.
+    QPoint origin_;
+    QPoint dragStart_; // the group drag's last position, in the panel's units (bounds' units)
     QRect dragBounds_;
     QRect dragLimit_;
     bool moved_ = false;

@@ -3,6 +3,7 @@
 #include "CommandRunner.h"
 #include "LogicModes.h"
 #include "SheetSelection.h"
+#include "SheetZoom.h"
 #include "TAboutBox.h"
 #include "TActionPictures.h"
 #include "TClassRegistry.h"
@@ -84,6 +85,8 @@ TLogicForm::TLogicForm(QWidget* parent) : QMainWindow(parent) {
     CreateStatusBar();
     // Before the desktop session: its watch over clicks and keys sees them first.
     selection_ = new TSheetSelection(this);
+    zoom_ = new TSheetZoom(this);
+    zoom_->OnChange = [this] { SetStatusPanelText(kZoomPanel, TSheetZoom::Text(zoom_->Zoom())); };
     CreateDesktopSession();
     clientArea_ = new QWidget(this);
     clientArea_->installEventFilter(this);
@@ -195,6 +198,19 @@ void TLogicForm::CreateActions() {
     AddAction("SheetDelete", "Sheet", "&Delete sheet", "Delete current sheet", none, P::DeleteSheet, &F::SheetDeleteExecute);
     AddAction("SheetEditCaption", "Sheet", "&Edit main caption", "Edit KDG Main Caption", none, P::Text,
               &F::SheetEditCaptionExecute);
+    AddAction("ViewZoomIn", "View", "Zoom &in", "Zoom in|Show the sheet larger",
+              QKeySequence("Ctrl+="), P::None, &F::ViewZoomInExecute);
+    AddAction("ViewZoomOut", "View", "Zoom &out", "Zoom out|Show the sheet smaller",
+              QKeySequence("Ctrl+-"), P::None, &F::ViewZoomOutExecute);
+    AddAction("ViewZoomActual", "View", "&Actual size", "Actual size|Show the sheet at 100 %",
+              QKeySequence("Ctrl+0"), P::None, &F::ViewZoomActualExecute);
+    AddAction("ViewZoomFit", "View", "Zoom to &fit", "Zoom to fit|Show all of the sheet's drawing",
+              none, P::None, &F::ViewZoomFitExecute);
+    // Ctrl++ as well: where + is a shifted key, Ctrl+= is the same key without Shift.
+    Action("ViewZoomIn")->setShortcuts({QKeySequence("Ctrl+="), QKeySequence("Ctrl++")});
+    // The diagram window's own keys, as the Edit menu's: another window keeps its zoom keys.
+    for (const char* name : {"ViewZoomIn", "ViewZoomOut", "ViewZoomActual"})
+        Action(name)->setShortcutContext(Qt::WindowShortcut);
     AddAction("HelpShow", "Help", "&Show help file", "Show help file", none, P::None,
               &F::HelpShowExecute);
     AddAction("HelpAbout", "Help", "&About...",
@@ -264,11 +280,16 @@ void TLogicForm::CreateMenus() {
     item(sheet, "SheetDelete", "Delete...");
     item(sheet, "SheetEditCaption", "Edit Main Caption...");
 
+    QMenu* view = menuBar()->addMenu("&View");
+    for (const char* n : {"ViewZoomIn", "ViewZoomOut", "ViewZoomActual"}) item(view, n);
+    view->addSeparator();
+    item(view, "ViewZoomFit");
+
     QMenu* help = menuBar()->addMenu("&Help");
     help->setStatusTip("Help topics");
     item(help, "HelpShow", "&KDG Help");
     item(help, "HelpAbout", "&About");
-    menus_ = {file, edit, logic, sheet, help};
+    menus_ = {file, edit, logic, sheet, view, help};
 }
 
 void TLogicForm::CreateToolBar() {
@@ -296,8 +317,8 @@ void TLogicForm::CreateToolBar() {
 void TLogicForm::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setSizeGripEnabled(true);
-    const int widths[2] = {450, 50};
-    for (int i = 0; i < 2; ++i) {
+    const int widths[3] = {450, 50, 50};
+    for (int i = 0; i < 3; ++i) {
         panels_[i] = new QLabel(bar);
         panels_[i]->setFrameShape(QFrame::Panel);
         panels_[i]->setFrameShadow(QFrame::Sunken);
@@ -321,11 +342,11 @@ QToolButton* TLogicForm::ToolButton(const QString& actionName) const {
 QMenu* TLogicForm::MainMenu(int index) const { return menus_.value(index); }
 
 QString TLogicForm::StatusPanelText(int panel) const {
-    return panel >= 0 && panel < 2 ? panels_[panel]->text() : QString();
+    return panel >= 0 && panel < 3 ? panels_[panel]->text() : QString();
 }
 
 void TLogicForm::SetStatusPanelText(int panel, const QString& text) {
-    if (panel >= 0 && panel < 2) panels_[panel]->setText(text);
+    if (panel >= 0 && panel < 3) panels_[panel]->setText(text);
 }
 
 bool TLogicForm::event(QEvent* e) {
@@ -466,8 +487,7 @@ void TLogicForm::PageControl1Change() {
     CurrentScrollBox = nullptr;
     CurrentLogicPanel = nullptr;
     TTabSheet* sheet = PageControl1->ActivePage();
-    if (!sheet) return;
-    for (TControl* c : sheet->ControlList()) {
+    for (TControl* c : sheet ? sheet->ControlList() : std::vector<TControl*>()) {
         auto* box = dynamic_cast<TScrollBox*>(c);
         if (!box) continue;
         CurrentScrollBox = box;
@@ -479,7 +499,16 @@ void TLogicForm::PageControl1Change() {
                 if (auto* host = dynamic_cast<TgcMultiPolyline*>(hc)) CurrentMultiPolyline = host;
         }
     }
+    if (zoom_) zoom_->SheetChanged(); // each sheet has its own zoom
 }
+
+void TLogicForm::ViewZoomInExecute() { zoom_->ZoomIn(); }
+
+void TLogicForm::ViewZoomOutExecute() { zoom_->ZoomOut(); }
+
+void TLogicForm::ViewZoomActualExecute() { zoom_->ZoomActual(); }
+
+void TLogicForm::ViewZoomFitExecute() { zoom_->ZoomToFit(); }
 
 void TLogicForm::FileLogicModeExecute() {
     QAction* action = Action("FileLogicMode");

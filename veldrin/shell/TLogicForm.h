@@ -37,6 +37,7 @@ class TLogicLine;
 class TLogicOIForm;
 class TSheetSelection;
 class TDiagramHistory;
+class TSheetZoom;
 
 // The diagram window: actions, menus, toolbar, status bar and the page control that owns the
 // whole diagram. It is also the component "LogicForm" that diagram files refer to
@@ -70,6 +71,9 @@ public:
     TSheetSelection* Selection() const { return selection_; }
     // The undo history of the diagram's design edits.
     TDiagramHistory* History() const;
+    // The zoom of the active sheet (View menu, Ctrl+wheel); status panel kZoomPanel shows it.
+    TSheetZoom* Zoom() const { return zoom_; }
+    static constexpr int kZoomPanel = 2;
 
     QAction* Action(const QString& name) const;
     QStringList ActionNames() const;
@@ -93,6 +97,12 @@ public:
     void HelpAboutExecute();
     void HelpShowExecute();
     void HelpInspectObjectsExecute();
+
+    // View commands: the active sheet's zoom.
+    void ViewZoomInExecute();
+    void ViewZoomOutExecute();
+    void ViewZoomActualExecute();
+    void ViewZoomFitExecute();
 
     // Placement.
     void LogicAddInputExecute();
@@ -221,10 +231,11 @@ private:
     QStringList actionOrder_;
     QList<QMenu*> menus_;
     QToolBar* toolBar_ = nullptr;
-    QLabel* panels_[2] = {nullptr, nullptr};
+    QLabel* panels_[3] = {nullptr, nullptr, nullptr};
     QWidget* clientArea_ = nullptr;
     TSheetSelection* selection_ = nullptr;
     TDiagramHistory* history_ = nullptr;
+    TSheetZoom* zoom_ = nullptr;
     bool shown_ = false;
     // What the diagram's objects ask of this window, installed while the window lives.
     std::optional<TDiagramServicesScope> services_;
