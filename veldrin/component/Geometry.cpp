@@ -25,3 +25,27 @@ QRect ScaledRect(const QRect& r, double scale) {
     const int left = edge(r.left()), top = edge(r.top());
     return {left, top, edge(r.left() + width) - left, edge(r.top() + height) - top};
 }
+
+namespace {
+bool Inside(const QRect& r, int x, int y) {
+    return r.left() <= x && x < r.left() + r.width() && r.top() <= y && y < r.top() + r.height();
+}
+int RightOf(const QRect& r) {
+    return r.left() + r.width();
+}
+int BottomOf(const QRect& r) {
+    return r.top() + r.height();
+}
+} // namespace
+
+QPoint DragStepWithin(const QRect& limit, const QRect& bounds, QPoint want,
+                      const std::function<int(int)>& snap) {
+    int dx = want.x(), dy = want.y();
+    const QRect r = ShiftedRect(bounds, want);
+    if (Inside(limit, r.left(), r.top()) && Inside(limit, RightOf(r), BottomOf(r))) return want;
+    if (r.left() < limit.left()) dx = snap(limit.left() - bounds.left());
+    if (RightOf(r) > RightOf(limit)) dx = snap(RightOf(limit) - RightOf(bounds));
+    if (r.top() < limit.top()) dy = snap(limit.top() - bounds.top());
+    if (BottomOf(r) > BottomOf(limit)) dy = snap(BottomOf(limit) - BottomOf(bounds));
+    return {dx, dy};
+}

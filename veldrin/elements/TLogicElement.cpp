@@ -40,17 +40,6 @@ int CaptionNumber(const QString& caption) {
     return int(Captions().size()) - 1;
 }
 
-// A point is inside a rectangle when Left <= x < Right and Top <= y < Bottom: the right and
-// bottom edges belong to the next rectangle.
-bool Inside(const QRect& r, int x, int y) {
-    return r.left() <= x && x < r.left() + r.width() && r.top() <= y && y < r.top() + r.height();
-}
-int RightOf(const QRect& r) {
-    return r.left() + r.width();
-}
-int BottomOf(const QRect& r) {
-    return r.top() + r.height();
-}
 } // namespace
 
 const TClassInfo& TLogicElement::StaticClass() {
@@ -248,17 +237,11 @@ void TLogicElement::MouseDown(TMouseButton button, TShiftState, int x, int y) {
 void TLogicElement::MouseMove(TShiftState shift, int x, int y) {
     if (logicMode_ != lmDesign || !(shift & ssLeft) || !dragFrame_) return;
     const int px = Left() + x, py = Top() + y;
-    int dx = Snap(px - dragStart_.x());
-    int dy = Snap(py - dragStart_.y());
-    QRect r = ShiftedRect(dragBounds_, QPoint(dx, dy));
-    if (!Inside(dragLimit_, r.left(), r.top()) || !Inside(dragLimit_, RightOf(r), BottomOf(r))) {
-        if (r.left() < dragLimit_.left()) dx = Snap(dragLimit_.left() - dragBounds_.left());
-        if (RightOf(r) > RightOf(dragLimit_)) dx = Snap(RightOf(dragLimit_) - RightOf(dragBounds_));
-        if (r.top() < dragLimit_.top()) dy = Snap(dragLimit_.top() - dragBounds_.top());
-        if (BottomOf(r) > BottomOf(dragLimit_))
-            dy = Snap(BottomOf(dragLimit_) - BottomOf(dragBounds_));
-        r = ShiftedRect(dragBounds_, QPoint(dx, dy));
-    }
+    const QPoint step = DragStepWithin(dragLimit_, dragBounds_,
+                                       QPoint(Snap(px - dragStart_.x()), Snap(py - dragStart_.y())),
+                                       [this](int v) { return Snap(v); });
+    const int dx = step.x(), dy = step.y();
+    const QRect r = ShiftedRect(dragBounds_, step);
     // The snapped step only: the rest carries over to the next move.
     dragStart_ += QPoint(dx, dy);
     SetBounds(r.left(), r.top(), Width(), Height());

@@ -27,18 +27,6 @@ const QColor kFrameColor(0, 120, 215);
 
 int hiddenFrames = 0;
 
-// A point is inside a rectangle when Left <= x < Right and Top <= y < Bottom, as in a single
-// element's drag.
-bool Inside(const QRect& r, int x, int y) {
-    return r.left() <= x && x < r.left() + r.width() && r.top() <= y && y < r.top() + r.height();
-}
-int RightOf(const QRect& r) {
-    return r.left() + r.width();
-}
-int BottomOf(const QRect& r) {
-    return r.top() + r.height();
-}
-
 QRect DragBoundsOf(TControl* element) {
     if (auto* logic = dynamic_cast<TLogicElement*>(element)) return logic->GetDragBounds();
     return element->BoundsRect();
@@ -63,7 +51,8 @@ QRect VisiblePart(TWinControl* panel) {
 // follows it, lets the mouse through and goes with it.
 class TSelectionFrame : public QWidget {
 public:
-    explicit TSelectionFrame(QWidget* element) : QWidget(element->parentWidget()), element_(element) {
+    explicit TSelectionFrame(QWidget* element)
+        : QWidget(element->parentWidget()), element_(element) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         element->installEventFilter(this);
         Follow();
@@ -129,7 +118,8 @@ TSheetSelection::TSheetSelection(TLogicForm* form) : QObject(form), form_(form) 
 }
 
 TSheetSelection::~TSheetSelection() {
-    for (TEntry& entry : entries_) delete entry.frame.data();
+    for (TEntry& entry : entries_)
+        delete entry.frame.data();
 }
 
 std::vector<TControl*> TSheetSelection::Elements() const {
@@ -146,7 +136,8 @@ bool TSheetSelection::Contains(const TControl* element) const {
 }
 
 bool TSheetSelection::Selectable(const QWidget* widget) {
-    return dynamic_cast<const TLogicElement*>(widget) || dynamic_cast<const TLogicDescription*>(widget);
+    return dynamic_cast<const TLogicElement*>(widget) ||
+           dynamic_cast<const TLogicDescription*>(widget);
 }
 
 QWidget* TSheetSelection::FrameOf(const TControl* element) const {
@@ -190,7 +181,8 @@ void TSheetSelection::Deselect(TControl* element) {
 }
 
 void TSheetSelection::Clear() {
-    for (TEntry& entry : entries_) delete entry.frame.data();
+    for (TEntry& entry : entries_)
+        delete entry.frame.data();
     entries_.clear();
 }
 
@@ -206,7 +198,8 @@ void TSheetSelection::ModeChanged() {
 
 void TSheetSelection::DeleteSelected() {
     std::vector<QPointer<TControl>> elements;
-    for (TControl* element : Elements()) elements.emplace_back(element);
+    for (TControl* element : Elements())
+        elements.emplace_back(element);
     Clear();
     for (const QPointer<TControl>& element : elements) {
         // An earlier deletion may have taken this one with it.
@@ -414,30 +407,25 @@ void TSheetSelection::BeginGroupDrag(TControl* element, const QPoint& pos) {
     dragStart_ = pos;
     dragLimit_ = VisiblePart(form_->CurrentLogicPanel);
     dragBounds_ = QRect();
-    for (TControl* member : Elements()) dragBounds_ = dragBounds_.united(DragBoundsOf(member));
+    for (TControl* member : Elements())
+        dragBounds_ = dragBounds_.united(DragBoundsOf(member));
 }
 
 // The group moves as one element whose bounds enclose them all: the same snapped steps, held
 // within the same visible part of the sheet.
 void TSheetSelection::GroupDragTo(const QPoint& p) {
-    int dx = SnapToGrid(p.x() - dragStart_.x());
-    int dy = SnapToGrid(p.y() - dragStart_.y());
-    QRect r = ShiftedRect(dragBounds_, QPoint(dx, dy));
-    if (!Inside(dragLimit_, r.left(), r.top()) || !Inside(dragLimit_, RightOf(r), BottomOf(r))) {
-        if (r.left() < dragLimit_.left()) dx = SnapToGrid(dragLimit_.left() - dragBounds_.left());
-        if (RightOf(r) > RightOf(dragLimit_))
-            dx = SnapToGrid(RightOf(dragLimit_) - RightOf(dragBounds_));
-        if (r.top() < dragLimit_.top()) dy = SnapToGrid(dragLimit_.top() - dragBounds_.top());
-        if (BottomOf(r) > BottomOf(dragLimit_))
-            dy = SnapToGrid(BottomOf(dragLimit_) - BottomOf(dragBounds_));
-        r = ShiftedRect(dragBounds_, QPoint(dx, dy));
-    }
+    const QPoint step = DragStepWithin(
+        dragLimit_, dragBounds_,
+        QPoint(SnapToGrid(p.x() - dragStart_.x()), SnapToGrid(p.y() - dragStart_.y())), SnapToGrid);
+    const int dx = step.x(), dy = step.y();
+    const QRect r = ShiftedRect(dragBounds_, step);
     if (dx == 0 && dy == 0) return;
     dragStart_ += QPoint(dx, dy);
     dragBounds_ = r;
     moved_ = true;
     for (TControl* member : Elements()) {
-        member->SetBounds(member->Left() + dx, member->Top() + dy, member->Width(), member->Height());
+        member->SetBounds(member->Left() + dx, member->Top() + dy, member->Width(),
+                          member->Height());
         if (auto* logic = dynamic_cast<TLogicElement*>(member)) {
             logic->AttachInputLines();
             logic->BroadcastOutputPosition();
@@ -450,7 +438,8 @@ void TSheetSelection::SelectEnclosed(const QRect& band) {
     if (!panel) return;
     Prune();
     std::unordered_set<const TControl*> members;
-    for (const TEntry& entry : entries_) members.insert(entry.element);
+    for (const TEntry& entry : entries_)
+        members.insert(entry.element);
     const QObjectList children = panel->children(); // a copy: each selection adds a frame
     for (QObject* child : children) {
         if (!child->isWidgetType()) continue;
