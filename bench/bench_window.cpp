@@ -116,8 +116,10 @@ void BM_WindowClickChain(benchmark::State& state) {
 BENCHMARK(BM_WindowClickChain)->Unit(benchmark::kMillisecond);
 
 // One zoom step (100 % to 125 % and back, kept at the middle of the view): every element's
-// widget takes its bounds at the new scale, then the paint of the view.
+// widget takes its bounds at the new scale, then the paint of the view. Arg 0 leaves the paint
+// out of the timing: the widgets taking their new places only.
 void BM_WindowZoomStep(benchmark::State& state) {
+    const bool timePaint = state.range(0) != 0;
     TWindow w;
     w.Open();
     bool in = false;
@@ -126,27 +128,12 @@ void BM_WindowZoomStep(benchmark::State& state) {
             w.form->Zoom()->ZoomIn();
         else
             w.form->Zoom()->ZoomOut();
+        if (!timePaint) state.PauseTiming();
         Settle();
+        if (!timePaint) state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WindowZoomStep)->Unit(benchmark::kMillisecond);
-
-// The same step without its paint: the widgets taking their new places.
-void BM_WindowZoomStepLayoutOnly(benchmark::State& state) {
-    TWindow w;
-    w.Open();
-    bool in = false;
-    for (auto _ : state) {
-        if ((in = !in))
-            w.form->Zoom()->ZoomIn();
-        else
-            w.form->Zoom()->ZoomOut();
-        state.PauseTiming();
-        Settle();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_WindowZoomStepLayoutOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowZoomStep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // A repaint of the whole window at 25 %, where the view holds sixteen times the elements.
 void BM_WindowRepaintAt25Percent(benchmark::State& state) {
