@@ -105,6 +105,28 @@ TEST(WrappedText, LongTextDrawsOnlyWhatIsExposedAsThePainterDoes) {
     }
 }
 
+// Repeated paragraphs and long words broken anywhere: pieces that repeat are taken from the
+// first of them, and the whole still has the painter's height and its last lines.
+TEST(WrappedText, RepeatedPiecesTakeTheLinesOfTheFirst) {
+    const QFont font;
+    const QStringList texts = {QString(60, 'x') + " ", "Valve open; pump running.\n",
+                               "alpha beta gamma delta epsilon "};
+    for (const QString& unit : texts) {
+        for (int width : {90, 200}) {
+            SCOPED_TRACE(QString("%1 at %2").arg(unit).arg(width).toStdString());
+            const QString text = unit.repeated(20000 / int(unit.size()) + 1).left(20000 - width);
+            WrappedText layout;
+            layout.Layout(text, font, width, 300);
+            const int height = PainterHeight(text, font, width);
+            ASSERT_EQ(layout.Height(), height);
+            const QRect rect(0, 0, width, height);
+            const QRect end(0, height - 60, width, 60);
+            EXPECT_EQ(OwnWrap(layout, rect, end).copy(end),
+                      PainterWrap(text, font, rect, end).copy(end));
+        }
+    }
+}
+
 TEST(WrappedText, KnowsWhatItWasLaidOutFor) {
     const QFont font;
     const QString text = Captions()[1];

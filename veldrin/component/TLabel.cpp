@@ -85,6 +85,8 @@ void TLabel::AdjustBounds() {
 }
 
 void TLabel::CaptionChanged() {
+    // The layout of a long caption shares its text: a short caption lets it go.
+    if (Caption().size() <= kLongCaption) long_ = WrappedText();
     AdjustBounds();
     TGraphicControl::CaptionChanged();
 }

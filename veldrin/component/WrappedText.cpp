@@ -4,8 +4,11 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -30,10 +33,11 @@ bool WrappedText::Matches(const QString& text, const QFont& font, int width) con
 
 template <class Take>
 int WrappedText::LayOutPiece(int from, double& height, int piece, const QPaintDevice* device,
-                             Take&& take) const {
+                             Take&& take, int* shaped) const {
     const int total = int(text_.size());
     for (int length = piece;; length *= 2) {
         const int end = std::min(total, from + length);
+        if (shaped) *shaped = end - from;
         const bool last = end == total;
         QTextLayout layout(WrapForm(QStringView(text_).mid(from, end - from)), font_, device);
         QTextOption option;
@@ -86,12 +90,51 @@ void WrappedText::Layout(const QString& text, const QFont& font, int width, int 
         height_ = int(std::ceil(QFontMetricsF(font_).height()));
         return;
     }
+    // A piece whose characters, and the fraction of a pixel it starts at, are those of a piece
+    // laid out before has the same lines, one whole number of pixels lower: they are copied, not
+    // shaped again. A text of repeated paragraphs is laid out at the cost of its distinct ones.
+    struct Known {
+        int source;    // where the piece laid out before starts
+        int shaped;    // the characters it shaped
+        int next;      // where the piece after it starts, from its start
+        double height; // the height it started at
+        double end;    // the height it ended at
+        size_t first;  // its first line
+        size_t count;  // its complete lines
+    };
+    std::unordered_map<size_t, Known> known;
+    const int total = int(text_.size());
+    const auto fraction = [](double h) { return h - std::floor(h); };
     int from = 0;
-    while (from < text_.size())
-        from = LayOutPiece(from, height, piece_, nullptr,
-                           [&](int start, double top, const QTextLine&) {
-                               lines_.push_back({start, top});
-                           });
+    while (from < total) {
+        const size_t key = qHash(QStringView(text_).mid(from, std::min(piece_, total - from)),
+                                 qHash(fraction(height)));
+        if (auto it = known.find(key); it != known.end()) {
+            const Known& k = it->second;
+            if (from + k.shaped < total && fraction(k.height) == fraction(height) &&
+                QStringView(text_).mid(from, k.shaped) ==
+                    QStringView(text_).mid(k.source, k.shaped)) {
+                const double shift = height - k.height;
+                for (size_t i = k.first; i < k.first + k.count; ++i)
+                    lines_.push_back({from + lines_[i].start - k.source, lines_[i].top + shift});
+                height = k.end + shift;
+                from += k.next;
+                continue;
+            }
+        }
+        Known k{from, 0, 0, height, 0, lines_.size(), 0};
+        from = LayOutPiece(
+            from, height, piece_, nullptr,
+            [&](int start, double top, const QTextLine&) {
+                lines_.push_back({start, top});
+            },
+            &k.shaped);
+        k.next = from - k.source;
+        k.end = height;
+        k.count = lines_.size() - k.first;
+        // The text's last piece keeps its last line; a piece with text after it would not.
+        if (k.source + k.shaped < total && known.size() < kKnownPieces) known.emplace(key, k);
+    }
     height_ = int(std::ceil(height));
 }
 

@@ -14,7 +14,8 @@ class QRect;
 // makes of it. The text is laid out a piece at a time, so the cost and the memory grow with the
 // text's length and not faster: each piece is shaped, its complete lines are kept (where each
 // starts and its top) and the next piece starts at the first line not yet complete. Drawing
-// shapes again only the lines that meet the part being painted.
+// shapes again only the lines that meet the part being painted. A piece repeating one already
+// laid out (same characters, starting at the same fraction of a pixel) takes its lines from it.
 class WrappedText {
 public:
     // Lays out `text` (nothing is copied: the string is shared) at `width` pixels. `piece` is
@@ -44,8 +45,11 @@ private:
     // one line is longer), and calls `take(start, top, textLine)` for each complete line;
     // returns where the next piece starts (the text's length at its end).
     template <class Take>
-    int LayOutPiece(int from, double& height, int piece, const QPaintDevice* device,
-                    Take&& take) const;
+    int LayOutPiece(int from, double& height, int piece, const QPaintDevice* device, Take&& take,
+                    int* shaped = nullptr) const;
+
+    // The most pieces remembered during one layout for reuse.
+    static constexpr size_t kKnownPieces = 4096;
 
     QString text_;
     QFont font_;
