@@ -2,6 +2,7 @@
 
 #include "TControlProps.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 const TClassInfo& TLabel::StaticClass() {
@@ -58,12 +59,21 @@ void TLabel::SetTransparent(bool v) {
 QSize TLabel::TextExtent() const {
     const QFontMetrics fm(font());
     const QString text = Caption().isEmpty() ? QStringLiteral(" ") : Caption();
+    if (wordWrap_ && text.size() > kLongCaption) return {Width(), LongLayout().Height()};
     if (wordWrap_) {
         const QRect r = fm.boundingRect(QRect(0, 0, std::max(1, Width()), 100000),
                                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
         return {Width(), r.height()};
     }
     return {fm.horizontalAdvance(text), fm.height() * int(text.count('\n') + 1)};
+}
+
+const WrappedText& TLabel::LongLayout() const {
+    const QString& text = Caption();
+    const QFont f = font();
+    const int width = std::max(1, Width());
+    if (!long_.Matches(text, f, width)) long_.Layout(text, f, width);
+    return long_;
 }
 
 void TLabel::AdjustBounds() {
@@ -75,6 +85,8 @@ void TLabel::AdjustBounds() {
 }
 
 void TLabel::CaptionChanged() {
+    // The layout of a long caption shares its text: a short caption lets it go.
+    if (Caption().size() <= kLongCaption) long_ = WrappedText();
     AdjustBounds();
     TGraphicControl::CaptionChanged();
 }
@@ -90,11 +102,17 @@ void TLabel::BoundsChanged() {
     TGraphicControl::BoundsChanged();
 }
 
-void TLabel::paintEvent(QPaintEvent*) {
+void TLabel::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     if (!transparent_) p.fillRect(rect(), ColorToQColor(Color()));
     ScaleCanvas(p);
     p.setPen(ColorToQColor(Font()->Color()));
+    if (wordWrap_ && Caption().size() > kLongCaption) {
+        // The exposed part, in the control's own units.
+        const QRect exposed = p.transform().inverted().mapRect(QRectF(e->rect())).toAlignedRect();
+        LongLayout().Draw(p, CanvasRect(), exposed);
+        return;
+    }
     p.drawText(CanvasRect(), (wordWrap_ ? Qt::TextWordWrap : 0) | Qt::AlignLeft | Qt::AlignTop,
                Caption());
 }

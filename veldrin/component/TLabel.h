@@ -2,6 +2,7 @@
 
 #include "TGraphicControl.h"
 #include "TWinControl.h"
+#include "WrappedText.h"
 
 // A plain text label drawn on its parent. With AutoSize on (the default) it takes the size of
 // its text: one line, or, with WordWrap on, the wrapped text at its current width.
@@ -19,6 +20,10 @@ public:
     void SetTransparent(bool v);
     // The size the text needs, measured in the label's font.
     QSize TextExtent() const;
+    // A wrapped caption longer than this is measured and drawn from a layout of its own, kept
+    // once per text, width and font, that draws only the lines being painted; a shorter one goes
+    // through the painter's word wrap whole.
+    static constexpr int kLongCaption = WrappedText::kPiece;
     void AdjustBounds();
 
     // Publishes the label's properties in their declaration order; descendants call it.
@@ -36,4 +41,7 @@ private:
     bool wordWrap_ = false;
     bool transparent_ = false;
     bool adjusting_ = false;
+    // The wrapped layout of a long caption.
+    const WrappedText& LongLayout() const;
+    mutable WrappedText long_;
 };
