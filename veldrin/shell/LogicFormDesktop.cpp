@@ -135,7 +135,7 @@ void TLogicForm::EndDesktopSession() {
 }
 
 bool TLogicForm::SetAsideChangedDiagram() {
-    // Open never asks (Part 1.3): a changed diagram it replaces stays kept for Recover.
+    // Open never asks, by the window's rule: a changed diagram it replaces stays kept for Recover.
     CheckModified();
     if (!modified_ || !KeepUnsavedDiagram()) return false;
     // No longer this session's: offered by Recover like the work of an earlier session.
