@@ -9,6 +9,7 @@
 // look after it) outside the timing; what is timed is the undo and the redo of that one step
 // (the pair, through the window's history), and, separately, the look the window takes after
 // each click and key, which every edit pays, beside the digest that look replaced.
+#include "BenchWindow.h"
 #include "DiagramChanges.h"
 #include "DiagramClasses.h"
 #include "DiagramGenerator.h"
@@ -30,34 +31,11 @@
 
 namespace {
 
-const QString& SheetFile() {
-    static QTemporaryDir dir;
-    static QString path;
-    if (path.isEmpty()) {
-        path = dir.filePath("sheet10000.txt");
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(DiagramGenerator::Chain(1, 10000)) <= 0)
-            qFatal("cannot write %s", qPrintable(path));
-    }
-    return path;
-}
+using BenchWindow::Settle;
+using BenchWindow::SheetFile;
 
-void Settle() {
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
-struct TWindow {
-    TScriptedPrompter prompter;
-    TPrompterScope scope{prompter};
-    std::unique_ptr<TLogicForm> form;
-
+struct TWindow : BenchWindow::TWindow {
     TWindow() {
-        RegisterDiagramClasses();
-        form = std::make_unique<TLogicForm>();
-        form->resize(1024, 768);
-        form->show();
-        Settle();
         form->OpenFile(SheetFile());
         Settle();
     }

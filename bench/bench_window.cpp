@@ -9,6 +9,7 @@
 //
 // Runs on Qt's offscreen platform, which paints into memory as a window system's backing store
 // would; the window is 1024 x 768.
+#include "BenchWindow.h"
 #include "DiagramClasses.h"
 #include "DiagramGenerator.h"
 #include "SheetZoom.h"
@@ -28,35 +29,10 @@
 
 namespace {
 
-const QString& SheetFile() {
-    static QTemporaryDir dir;
-    static QString path;
-    if (path.isEmpty()) {
-        path = dir.filePath("sheet10000.txt");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(DiagramGenerator::Chain(1, 10000));
-    }
-    return path;
-}
+using BenchWindow::Settle;
+using BenchWindow::SheetFile;
 
-// Everything the window has to do now: posted events, layout, painting.
-void Settle() {
-    for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-struct TWindow {
-    TScriptedPrompter prompter;
-    TPrompterScope scope{prompter};
-    std::unique_ptr<TLogicForm> form;
-
-    TWindow() {
-        RegisterDiagramClasses();
-        form = std::make_unique<TLogicForm>();
-        form->resize(1024, 768);
-        form->show();
-        Settle();
-    }
+struct TWindow : BenchWindow::TWindow {
     void Open() {
         form->FileName = SheetFile();
         form->ReadDiagram();
