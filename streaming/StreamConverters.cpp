@@ -3,6 +3,7 @@
 #include "EStreamError.h"
 #include "ResourceFile.h"
 #include "TBinaryParser.h"
+#include "TBinaryForm.h"
 #include "TBinaryWriter.h"
 #include "TTextParser.h"
 #include "TTextWriter.h"
@@ -97,4 +98,41 @@ std::string TextToResource(std::string_view text) {
     std::ostringstream out;
     WriteResource(out, TextToBinary(text));
     return std::move(out).str();
+}
+
+void TextToBinaryEvents(std::istream& in, TStreamHandler& handler) {
+    TInputBuffer input(in);
+    TBinaryForm binary(handler);
+    TTextParser(input, binary).Parse();
+}
+
+namespace {
+class TIgnoredEvents final : public TStreamHandler {
+public:
+    void BeginObject(const TObjectHeader&) override {}
+    void EndProperties() override {}
+    void EndObject() override {}
+    void BeginProperty(std::string_view) override {}
+    void IntegerValue(int64_t) override {}
+    void ExtendedValue(const TExtended&) override {}
+    void SingleValue(float) override {}
+    void CurrencyValue(int64_t) override {}
+    void DateValue(double) override {}
+    void StringValue(TStringEncoding, std::string_view) override {}
+    void IdentValue(std::string_view) override {}
+    void SetValue(std::span<const std::string>) override {}
+    void BinaryValue(std::string_view) override {}
+    void BeginList() override {}
+    void EndList() override {}
+    void BeginCollection() override {}
+    void BeginItem(std::optional<int64_t>) override {}
+    void EndItem() override {}
+    void EndCollection() override {}
+};
+} // namespace
+
+void CheckText(std::istream& in) {
+    TInputBuffer input(in);
+    TIgnoredEvents ignored;
+    TTextParser(input, ignored).Parse();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+class TStreamHandler;
+
 // The converters between the binary form and the text form. They run from one stream to the
 // other without building the tree, in memory of about the size of a read chunk.
 //
@@ -24,3 +26,10 @@ std::string TextToBinary(std::string_view text);
 // Text form to binary with a resource header named after the root object's class.
 void TextToResource(std::istream& in, std::ostream& out);
 std::string TextToResource(std::string_view text);
+
+// Text form to the events of its binary form (see TBinaryForm), without the binary form: what a
+// reader of the converted text would receive, in the memory of one event.
+void TextToBinaryEvents(std::istream& in, TStreamHandler& handler);
+
+// Reads the text form to its end, keeping nothing: throws what converting it would throw.
+void CheckText(std::istream& in);

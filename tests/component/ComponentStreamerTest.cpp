@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <sstream>
 
 namespace {
 
@@ -31,6 +32,20 @@ std::string ToText(const TComponent* root) {
 void ReadText(const std::string& text, TComponent* root, TComponent* context = nullptr) {
     TComponentStreamer::ReadTree(ReadBinaryStream(TextToBinary(text)), root, context);
 }
+
+// The two ways a file becomes components: the tree of its binary form, or the events of the
+// text read one by one (what Open does). Both must build the same diagram with the same errors.
+enum class TReader { Tree, Events };
+
+void ReadWith(TReader reader, const std::string& text, TComponent* root,
+              TComponent* context = nullptr) {
+    if (reader == TReader::Tree) return ReadText(text, root, context);
+    std::istringstream in(text);
+    TComponentStreamer::ReadEvents([&](TStreamHandler& events) { TextToBinaryEvents(in, events); },
+                                   root, context);
+}
+
+const TReader kReaders[] = {TReader::Tree, TReader::Events};
 
 // A window-like owner of the sheet menu, as the diagram window is.
 struct Fixture {
@@ -165,19 +180,29 @@ TEST(ComponentStreamer, ReadErrorsCarryTheReadersMessages) {
         {"object Shape1: TShape\r\nend\r\nobject Shape1: TShape\r\nend\r\n",
          "A component named Shape1 already exists"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.child);
-        Fixture f;
-        TPageControl* root = f.NewRoot();
-        const std::string text = std::string("object PageControl1: TPageControl\r\n") + c.child + "end\r\n";
-        try {
-            ReadText(text, root, f.form.get());
-            ADD_FAILURE() << "no error";
-        } catch (const EComponentError& e) {
-            EXPECT_STREQ(e.what(), c.message);
+    for (const TReader reader : kReaders)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.child);
+            SCOPED_TRACE(reader == TReader::Tree ? "tree" : "events");
+            Fixture f;
+            TPageControl* root = f.NewRoot();
+            const std::string text =
+                std::string("object PageControl1: TPageControl\r\n") + c.child + "end\r\n";
+            try {
+                ReadWith(reader, text, root, f.form.get());
+                ADD_FAILURE() << "no error";
+            } catch (const EComponentError& e) {
+                EXPECT_STREQ(e.what(), c.message);
+            }
+            EXPECT_FALSE(root->IsLoading());
+            // Whatever was made is owned by the root and placed, never a window of its own.
+            for (int i = 0; i < root->ComponentCount(); ++i) {
+                auto* control = dynamic_cast<QWidget*>(root->Components(i));
+                if (!control) continue;
+                EXPECT_TRUE(control->parentWidget() == nullptr || control->parentWidget() == root)
+                    << root->Components(i)->Name().toStdString();
+            }
         }
-        EXPECT_FALSE(root->IsLoading());
-    }
 }
 
 TEST(ComponentStreamer, UnknownReferencesStayUnsetAndLoadedRunsInOrder) {
@@ -193,10 +218,13 @@ TEST(ComponentStreamer, UnknownReferencesStayUnsetAndLoadedRunsInOrder) {
     static const TClassInfo probe("TProbePanel", &TPanel::StaticClass(),
                                   [](TComponent* owner) { return new TProbe(owner); });
     RegisterClass(probe);
+    for (const TReader reader : kReaders) {
+    SCOPED_TRACE(reader == TReader::Tree ? "tree" : "events");
     loadedOrder.clear();
     Fixture f;
     TPageControl* root = f.NewRoot();
-    ReadText("object PageControl1: TPageControl\r\n"
+    ReadWith(reader,
+             "object PageControl1: TPageControl\r\n"
              "  object Outer: TProbePanel\r\n"
              "    PopupMenu = NoSuchMenu\r\n"
              "    object Inner: TProbePanel\r\n"
@@ -213,6 +241,55 @@ TEST(ComponentStreamer, UnknownReferencesStayUnsetAndLoadedRunsInOrder) {
     EXPECT_EQ(outer->PopupMenu(), nullptr);
     EXPECT_EQ(inner->PopupMenu(), f.menu);
     EXPECT_EQ(inner->Parent(), outer);
+    EXPECT_EQ(outer->parentWidget(), root);
+    }
+}
+
+TEST(ComponentStreamer, BothReadersBuildTheSameDiagram) {
+    // Sheets, nested controls, sub-object properties, references back and forward, a dotted
+    // reference into the context, identifiers and strings of every spelling the binary form
+    // changes, and a control whose parent is not a windowed control.
+    const std::string text =
+        "object PageControl1: TPageControl\r\n"
+        "  Left = 0\r\n"
+        "  Width = 773\r\n"
+        "  ParentFont = false\r\n"
+        "  object TabSheet1: TTabSheet\r\n"
+        "    Caption = 'Main'\r\n"
+        "    object ScrollBox2: TScrollBox\r\n"
+        "      HorzScrollBar.Smooth = TRUE\r\n"
+        "      Color = clWhite\r\n"
+        "      object LogicPanel3: TPanel\r\n"
+        "        Width = 2500\r\n"
+        "        PopupMenu = LogicForm.PopupMenu1\r\n"
+        "        object Label1: TLabel\r\n"
+        "          Caption = 'Pump '#252'ber '#1087#1088#1080'v'\r\n"
+        "          Font.Name = 'Courier'\r\n"
+        "          Font.Style = [fsBold, fsItalic]\r\n"
+        "        end\r\n"
+        "        object Shape1: TShape\r\n"
+        "          Shape = stCircle\r\n"
+        "        end\r\n"
+        "      end\r\n"
+        "    end\r\n"
+        "  end\r\n"
+        "  object TabSheet2: TTabSheet\r\n"
+        "    Caption = 'Second'\r\n"
+        "  end\r\n"
+        "end\r\n";
+    std::string written[2];
+    for (const TReader reader : kReaders) {
+        Fixture f;
+        TPageControl* root = f.NewRoot();
+        ReadWith(reader, text, root, f.form.get());
+        written[int(reader)] = ToText(root);
+        EXPECT_EQ(root->PageCount(), 2);
+        EXPECT_EQ(dynamic_cast<TPanel*>(root->FindComponent("LogicPanel3"))->PopupMenu(), f.menu);
+        for (const char* name : {"TabSheet1", "ScrollBox2", "LogicPanel3", "Label1", "Shape1"})
+            EXPECT_FALSE(dynamic_cast<QWidget*>(root->FindComponent(name))->isWindow()) << name;
+    }
+    EXPECT_EQ(written[1], written[0]);
+    EXPECT_NE(written[0].find("Caption = 'Main'"), std::string::npos);
 }
 
 } // namespace

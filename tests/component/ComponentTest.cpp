@@ -1,6 +1,7 @@
 #include "EComponentError.h"
 #include "TClassRegistry.h"
 #include "TComponent.h"
+#include "TNameIndex.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -150,6 +151,48 @@ TEST(Component, AnOwnerFreesWhatItOwnsLastToFirst) {
     for (const char* n : {"A", "B", "C"}) (new TTracer(root, &order))->SetName(n);
     TComponent::Free(root);
     EXPECT_EQ(order.join(","), "C,B,A");
+}
+
+TEST(Component, TheNameIndexFollowsManyJoinsRenamesAndDepartures) {
+    // Names equal without regard to case share a key, in and beyond the first 65,536 characters.
+    const std::pair<QString, QString> same[] = {
+        {"LogicNot12", "lOGICnOT12"},
+        {QString::fromUtf8("\xC3\x84rger"), QString::fromUtf8("\xC3\xA4RGER")},
+        {QString::fromUtf8("\xCE\xA3\xCE\xB1"), QString::fromUtf8("\xCF\x82\xCE\x91")},
+        {QString::fromUtf8("\xF0\x90\x90\x80x"), QString::fromUtf8("\xF0\x90\x90\xA8X")},
+    };
+    for (const auto& [a, b] : same) {
+        ASSERT_EQ(a.compare(b, Qt::CaseInsensitive), 0);
+        EXPECT_EQ(TNameIndex::Key(a), TNameIndex::Key(b)) << a.toStdString();
+    }
+    EXPECT_NE(TNameIndex::Key("Switch1"), TNameIndex::Key("Switch2"));
+
+    // Thousands of components joining, renamed and leaving in a scattered order: every lookup
+    // agrees with a plain list of who is there.
+    TRoot owner(new TComponent);
+    std::vector<TComponent*> live;
+    for (int i = 0; i < 3000; ++i) {
+        auto* c = new TComponent(owner.get());
+        c->SetName(QString("Item%1").arg(i));
+        live.push_back(c);
+    }
+    for (int i = 0; i < 3000; i += 3) {
+        TComponent::Free(live[size_t(i)]);
+        live[size_t(i)] = nullptr;
+    }
+    for (int i = 1; i < 3000; i += 3) live[size_t(i)]->SetName(QString("renamed%1").arg(i));
+    for (int i = 0; i < 3000; ++i) {
+        const QString plain = QString("ITEM%1").arg(i), renamed = QString("RENAMED%1").arg(i);
+        TComponent* expectPlain = i % 3 == 2 ? live[size_t(i)] : nullptr;
+        TComponent* expectRenamed = i % 3 == 1 ? live[size_t(i)] : nullptr;
+        ASSERT_EQ(owner->FindComponent(plain), expectPlain) << i;
+        ASSERT_EQ(owner->FindComponent(renamed), expectRenamed) << i;
+    }
+    EXPECT_EQ(owner->ComponentCount(), 2000);
+    // A freed name can be taken again.
+    auto* again = new TComponent(owner.get());
+    again->SetName("Item0");
+    EXPECT_EQ(owner->FindComponent("item0"), again);
 }
 
 TEST(ClassRegistry, RegistersOnceAndRefusesUnknownNames) {

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <sstream>
+
 namespace {
 
 using TOwned = std::unique_ptr<TComponent, TComponentDeleter>;
@@ -130,6 +133,57 @@ TEST(DiagramFile, VerticesReadFromAFileAreNeitherSnappedNorClamped) {
         ADD_FAILURE() << "no error";
     } catch (const EComponentError& e) {
         EXPECT_STREQ(e.what(), "Error reading LogicLine5.Y: Invalid property value");
+    }
+}
+
+// The text read event by event, as Open reads a file: a line's points are taken item by item
+// without a tree of the collection. It must build what the tree reader builds, with its errors.
+TOwned ReadEvents(const std::string& text) {
+    RegisterPolylineClasses();
+    RegisterClass(TPanel::StaticClass());
+    TOwned root(new TPanel);
+    std::istringstream in(text);
+    TComponentStreamer::ReadEvents([&](TStreamHandler& events) { TextToBinaryEvents(in, events); },
+                                   root.get());
+    return root;
+}
+
+TEST(DiagramFile, LinesReadEventByEventAreTheLinesOfTheTree) {
+    const std::string text = ToText(MakeSheet().get());
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"", ""}, // the sheet as written
+        {"Y = 60\n", "Y = -16777216\n"},
+        {"X = 100\n", "Z = 1\n"},
+        {"Host = MultiPolyline4\n", "Host = <\n        item\n        end>\n"},
+        {"PolyPoints = <\n", "PolyPoints = 5\n      Other = <\n"},
+        {"X = 50\n          Y = 60\n", "X = 50\n          Inner = <\n            item\n            end>\n"},
+        {"        end>\n    end\n    object LogicLine6", "        end\n        item\n          X = 'x'\n        end>\n    end\n    object LogicLine6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string variant = text;
+        if (*c.from) {
+            const size_t at = variant.find(c.from);
+            ASSERT_NE(at, std::string::npos);
+            variant.replace(at, strlen(c.from), c.to);
+        }
+        std::string results[2];
+        int reader = 0;
+        for (auto read : {&ReadText, &ReadEvents}) {
+            try {
+                results[reader] = ToText(read(variant).get());
+            } catch (const EComponentError& e) {
+                results[reader] = std::string("error: ") + e.what();
+            }
+            ++reader;
+        }
+        EXPECT_EQ(results[1], results[0]);
+        if (!*c.from) EXPECT_EQ(results[1], text);
+        else EXPECT_EQ(results[1].rfind("error: Error reading ", 0), 0u) << results[1];
     }
 }
 

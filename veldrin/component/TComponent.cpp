@@ -1,6 +1,7 @@
 #include "TComponent.h"
 
 #include "EComponentError.h"
+#include "TNameIndex.h"
 
 #include <algorithm>
 
@@ -66,32 +67,24 @@ int TComponent::ComponentIndex() const {
     return it == list.end() ? -1 : int(it - list.begin());
 }
 
-size_t TComponent::NameKey(const QString& name) {
-    return qHash(name.toCaseFolded());
-}
+size_t TComponent::NameKey(const QString& name) { return TNameIndex::Key(name); }
 
 void TComponent::IndexName(TComponent* component) {
     if (component->name_.isEmpty()) return;
-    if (!names_) names_ = std::make_unique<std::unordered_multimap<size_t, TComponent*>>();
-    names_->emplace(NameKey(component->name_), component);
+    if (!names_) names_ = std::make_unique<TNameIndex>();
+    names_->Add(NameKey(component->name_), component);
 }
 
 void TComponent::UnindexName(TComponent* component) {
     if (component->name_.isEmpty() || !names_) return;
-    auto [first, last] = names_->equal_range(NameKey(component->name_));
-    for (auto it = first; it != last; ++it)
-        if (it->second == component) {
-            names_->erase(it);
-            return;
-        }
+    names_->Remove(NameKey(component->name_), component);
 }
 
 TComponent* TComponent::FindComponent(const QString& name) const {
     if (name.isEmpty() || !names_) return nullptr;
-    auto [first, last] = names_->equal_range(NameKey(name));
-    for (auto it = first; it != last; ++it)
-        if (it->second->name_.compare(name, Qt::CaseInsensitive) == 0) return it->second;
-    return nullptr;
+    return names_->Find(NameKey(name), [&](const TComponent* c) {
+        return c->name_.compare(name, Qt::CaseInsensitive) == 0;
+    });
 }
 
 void TComponent::InsertComponent(TComponent* component) {

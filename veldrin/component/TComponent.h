@@ -20,6 +20,8 @@ enum TComponentStateFlag {
 // joined; their names are unique among them. A component goes away through Free(): it is marked
 // destroying, frees what it holds, tells its owner and every component linked with it (those
 // that refer to it, or that it refers to), and only then is deleted.
+class TNameIndex;
+
 class TComponent : public TPersistent {
     V_DECLARE_CLASS(TComponent)
 public:
@@ -92,7 +94,7 @@ private:
     // The owned components by the hash of their case-folded names, for quick lookups; made
     // when the first named component joins, so that the many components owning nothing pay
     // one pointer for it.
-    std::unique_ptr<std::unordered_multimap<size_t, TComponent*>> names_;
+    std::unique_ptr<TNameIndex> names_;
     // Most elements and lines link with two others (an input line and an output line, a source
     // and a consumer): those two are kept inline.
     QVarLengthArray<TComponent*, 2> links_;

@@ -5,8 +5,11 @@
 #include "TClassRegistry.h"
 #include "TCollection.h"
 #include "TComponent.h"
+#include "TControl.h"
 #include "TPropertyPath.h"
 #include "TPropertyValues.h"
+#include "TBinaryParser.h"
+#include "TTreeBuilder.h"
 
 #include <QStringList>
 #include <unordered_map>
@@ -65,7 +68,6 @@ struct TPendingReference {
     TPersistent* object;
     const TPropInfo* prop;
     QString name;
-    QString objectName;
 };
 
 class TTreeReader {
@@ -124,11 +126,49 @@ public:
 
     // tree is changed only when the reader was made to release what it has read.
     void Read(TStreamObject& tree) {
-        root_->SetLoadingState(true);
-        root_->SetReadingState(true);
-        if (!tree.Name.empty()) root_->SetName(QString::fromStdString(tree.Name));
+        BeginRoot(tree.Name);
         ApplyProperties(root_, tree);
         ReadChildren(root_, tree);
+        EndRoot();
+    }
+
+    // A read object by object, as the events of a stream come: the root's name, then each object
+    // as its header comes (BeginChild) and once everything nested in it was read (EndChild), then
+    // EndRoot. Properties are applied one by one as their values end (ApplyProperty).
+    void BeginRoot(const std::string& name) {
+        root_->SetLoadingState(true);
+        root_->SetReadingState(true);
+        if (!name.empty()) root_->SetName(QString::fromStdString(name));
+    }
+
+    TComponent* BeginChild(TComponent* parent, const std::string& className,
+                           const std::string& name) {
+        const TClassInfo& cls = FindClass(QString::fromStdString(className));
+        TComponent* object;
+        {
+            TControl::TMadeForParent placed;
+            object = cls.Create(root_);
+        }
+        if (!object) throw EComponentError(FormatMessage("Class %s not found", {cls.Name()}));
+        created_.push_back(object);
+        object->SetLoadingState(true);
+        object->SetReadingState(true);
+        try {
+            object->SetName(QString::fromStdString(name));
+            object->SetParentComponent(parent);
+        } catch (...) {
+            TControl::LeaveNursery(object);
+            throw;
+        }
+        TControl::LeaveNursery(object);
+        return object;
+    }
+
+    void EndChild(TComponent* object) {
+        loaded_.push_back(object); // after everything nested in it
+    }
+
+    void EndRoot() {
         for (TComponent* c : loaded_) c->SetReadingState(false);
         root_->SetReadingState(false);
         ResolveReferences();
@@ -153,24 +193,40 @@ public:
 private:
     void ReadChildren(TComponent* parent, TStreamObject& tree) {
         for (TStreamObject& child : tree.Children) {
-            const TClassInfo& cls = FindClass(QString::fromStdString(child.ClassName));
-            TComponent* object = cls.Create(root_);
-            if (!object) throw EComponentError(FormatMessage("Class %s not found", {cls.Name()}));
-            created_.push_back(object);
-            object->SetLoadingState(true);
-            object->SetReadingState(true);
-            object->SetName(QString::fromStdString(child.Name));
-            object->SetParentComponent(parent);
+            TComponent* object = BeginChild(parent, child.ClassName, child.Name);
             ApplyProperties(object, child);
             if (release_) std::vector<TStreamProperty>().swap(child.Properties);
             ReadChildren(object, child);
             if (release_) std::vector<TStreamObject>().swap(child.Children);
-            loaded_.push_back(object); // after everything nested in it
+            EndChild(object);
         }
     }
 
+public:
     static QString ObjectLabel(const TComponent* object) {
         return object->Name().isEmpty() ? object->ClassName() : object->Name();
+    }
+
+    // The collection a property path names, emptied for the items that follow, or nullptr when
+    // the path names no collection (its value is then read whole and applied, with its errors).
+    TCollection* OpenCollection(TPersistent* object, const QString& label, const QString& path) {
+        TPropertyTarget target;
+        try {
+            target = ResolvePropertyPath(object, path);
+        } catch (const EComponentError&) {
+            return nullptr;
+        }
+        if (target.Prop->Kind != TPropKind::Collection) return nullptr;
+        auto* collection = dynamic_cast<TCollection*>(target.Prop->GetObject(target.Object));
+        if (!collection) return nullptr;
+        Guarded(label, path, [&] { collection->Clear(); });
+        return collection;
+    }
+
+    TCollectionItem* AddItem(TCollection* collection, const QString& label, const QString& path) {
+        TCollectionItem* item = nullptr;
+        Guarded(label, path, [&] { item = collection->Add(); });
+        return item;
     }
 
     void ApplyProperties(TComponent* object, const TStreamObject& tree) {
@@ -180,14 +236,24 @@ private:
 
     void ApplyProperty(TPersistent* object, const QString& label, const QString& path,
                        const TStreamValue& value) {
-        try {
+        Guarded(label, path, [&] {
             const auto [target, prop] = ResolvePropertyPath(object, path);
             if (prop->Kind == TPropKind::Collection) {
                 ReadCollection(target, *prop, label, value);
                 return;
             }
             if (auto name = TPropertyValues::Apply(target, *prop, value))
-                pending_.push_back({target, prop, *name, label + "." + path});
+                pending_.push_back({target, prop, *name});
+        });
+    }
+
+private:
+    // Runs a step of reading the property path of the object labelled label; a failure names
+    // them in the reader's message.
+    template <typename TStep>
+    static void Guarded(const QString& label, const QString& path, TStep&& step) {
+        try {
+            step();
         } catch (const EPropertyReadError&) {
             throw; // an item of a collection, already named
         } catch (const EComponentError& e) {
@@ -235,6 +301,148 @@ private:
     std::vector<TComponent*> loaded_;
     std::vector<TPendingReference> pending_;
     std::vector<TComponent*> topLevel_;
+};
+
+
+// Reads the events of a stream reader straight into components: an object is made when its
+// header comes and each property is applied as soon as its value ends, so no tree of the whole
+// file is ever held. A collection property of an object or item is read item by item the same
+// way (a polyline's points never exist as a tree either); any other value, lists included, is
+// built whole first and applied as the tree reader applies it, with the same messages.
+class TEventReader final : public TStreamHandler {
+public:
+    explicit TEventReader(TTreeReader& reader) : reader_(reader) {
+        values_.BeginObject({});
+    }
+
+    void BeginObject(const TObjectHeader& header) override {
+        TComponent* object;
+        if (objects_.empty()) {
+            reader_.BeginRoot(header.Name);
+            object = reader_.Root();
+        } else {
+            object = reader_.BeginChild(objects_.back(), header.ClassName, header.Name);
+        }
+        objects_.push_back(object);
+        targets_.push_back({object, TTreeReader::ObjectLabel(object), nullptr});
+    }
+    void EndProperties() override {}
+    void EndObject() override {
+        TComponent* object = objects_.back();
+        objects_.pop_back();
+        targets_.pop_back();
+        if (objects_.empty()) reader_.EndRoot();
+        else reader_.EndChild(object);
+    }
+    void BeginProperty(std::string_view name) override {
+        path_ = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        name_ = name;
+        started_ = false;
+    }
+
+    void IntegerValue(int64_t value) override { Value([&] { values_.IntegerValue(value); }); }
+    void ExtendedValue(const TExtended& value) override {
+        Value([&] { values_.ExtendedValue(value); });
+    }
+    void SingleValue(float value) override { Value([&] { values_.SingleValue(value); }); }
+    void CurrencyValue(int64_t amount) override { Value([&] { values_.CurrencyValue(amount); }); }
+    void DateValue(double value) override { Value([&] { values_.DateValue(value); }); }
+    void StringValue(TStringEncoding encoding, std::string_view data) override {
+        Value([&] { values_.StringValue(encoding, data); });
+    }
+    void IdentValue(std::string_view name) override { Value([&] { values_.IdentValue(name); }); }
+    void SetValue(std::span<const std::string> members) override {
+        Value([&] { values_.SetValue(members); });
+    }
+    void BinaryValue(std::string_view bytes) override {
+        Value([&] { values_.BinaryValue(bytes); });
+    }
+    void BeginList() override {
+        Start();
+        values_.BeginList();
+        ++depth_;
+    }
+    void EndList() override {
+        values_.EndList();
+        Ended();
+    }
+    void BeginCollection() override {
+        if (!started_ && depth_ == 0) {
+            const TTarget& owner = targets_.back();
+            if (TCollection* collection = reader_.OpenCollection(owner.Object, owner.Label, path_)) {
+                targets_.push_back({nullptr, owner.Label, collection, path_});
+                started_ = true; // the items' properties start values of their own
+                return;
+            }
+        }
+        Start();
+        values_.BeginCollection();
+        ++depth_;
+    }
+    void BeginItem(std::optional<int64_t> index) override {
+        if (depth_ == 0) {
+            const TTarget& list = targets_.back();
+            TCollectionItem* item = reader_.AddItem(list.Collection, list.Label, list.Path);
+            targets_.push_back({item, list.Label, nullptr});
+            return;
+        }
+        values_.BeginItem(index);
+        ++depth_;
+    }
+    void EndItem() override {
+        if (depth_ == 0) {
+            targets_.pop_back();
+            return;
+        }
+        values_.EndItem();
+        --depth_;
+    }
+    void EndCollection() override {
+        if (depth_ == 0) {
+            targets_.pop_back();
+            return;
+        }
+        values_.EndCollection();
+        Ended();
+    }
+
+private:
+    struct TTarget {
+        TPersistent* Object;   // whose properties the values are; none for a collection
+        QString Label;         // the object named in messages
+        TCollection* Collection;
+        QString Path = {};     // the collection's property path
+    };
+
+    // The first event of a property's value opens the property in the value builder.
+    void Start() {
+        if (started_) return;
+        values_.BeginProperty(name_);
+        started_ = true;
+    }
+    template <typename TEvent> void Value(TEvent&& event) {
+        Start();
+        event();
+        if (depth_ == 0) Apply();
+    }
+    void Ended() {
+        if (--depth_ == 0) Apply();
+    }
+    void Apply() {
+        std::vector<TStreamProperty>& built = values_.Root().Properties;
+        const TTarget& target = targets_.back();
+        reader_.ApplyProperty(target.Object, target.Label, path_, built.back().Value);
+        built.clear();
+    }
+
+    TTreeReader& reader_;
+    TTreeBuilder values_;
+    std::vector<TComponent*> objects_;
+    std::vector<TTarget> targets_;
+    QString path_;
+    std::string name_;
+    bool started_ = false;
+    int depth_ = 0;
 };
 
 } // namespace TComponentStreamer::Detail
@@ -355,6 +563,36 @@ void ReadTree(const TStreamObject& tree, TComponent* root, TComponent* context) 
 
 void ReadTree(TStreamObject&& tree, TComponent* root, TComponent* context) {
     ReadTree(tree, root, context, true);
+}
+
+void ReadEvents(const std::function<void(TStreamHandler&)>& parse, TComponent* root,
+                TComponent* context) {
+    TTreeReader reader(root, context, true);
+    try {
+        Detail::TEventReader events(reader);
+        parse(events);
+    } catch (...) {
+        reader.Abandon();
+        throw;
+    }
+}
+
+void ReadBinary(std::string_view binary, TComponent* root, TComponent* context) {
+    ReadEvents(
+        [&](TStreamHandler& events) {
+            TInputBuffer in(binary);
+            TBinaryParser(in, events).Parse();
+        },
+        root, context);
+}
+
+void ReadBinary(std::istream& binary, TComponent* root, TComponent* context) {
+    ReadEvents(
+        [&](TStreamHandler& events) {
+            TInputBuffer in(binary);
+            TBinaryParser(in, events).Parse();
+        },
+        root, context);
 }
 
 } // namespace TComponentStreamer

@@ -2,11 +2,15 @@
 
 #include "TStreamObject.h"
 
+#include <functional>
+#include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TComponent;
+class TStreamHandler;
 
 // Live components to the object tree of the stream formats, and back.
 namespace TComponentStreamer {
@@ -26,6 +30,17 @@ void ReadTree(const TStreamObject& tree, TComponent* root, TComponent* context =
 // The same, taking the tree apart as it goes: each object's properties and children are freed
 // once they have been read, so a large diagram is not held twice, as a tree and as components.
 void ReadTree(TStreamObject&& tree, TComponent* root, TComponent* context = nullptr);
+
+// The same read from the binary form, object by object as the stream is parsed: each object is
+// made and given its properties as they come, so neither the stream's tree nor a collection's
+// items are ever held whole (a diagram's memory is the binary form and the components). What
+// differs from reading the parsed tree: when the stream is broken part-way, the objects before
+// the break were made (they stay owned by root, as after any failed read).
+void ReadBinary(std::string_view binary, TComponent* root, TComponent* context = nullptr);
+void ReadBinary(std::istream& binary, TComponent* root, TComponent* context = nullptr);
+// The same from any reader's events: parse is called once with the handler to give them to.
+void ReadEvents(const std::function<void(TStreamHandler&)>& parse, TComponent* root,
+                TComponent* context = nullptr);
 
 // One object's stored properties as a file holds them (references named from root), without
 // the objects nested in it.

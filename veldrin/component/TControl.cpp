@@ -9,12 +9,26 @@
 #include <QCoreApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <QToolTip>
 #include <cmath>
 
 namespace {
 const QStringList kAlignNames{"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+
+// Where controls are made: a widget made without a parent measures its font against a screen
+// at once, and Qt then keeps a window's data for it for good.
+int madeForParent = 0;
+
+QWidget* Nursery() {
+    static QPointer<QWidget> nursery;
+    if (!nursery) {
+        nursery = new QWidget;
+        qAddPostRoutine([] { delete nursery.data(); });
+    }
+    return nursery;
+}
 
 Qt::CursorShape CursorShape(TCursor c) {
     switch (c) {
@@ -66,7 +80,7 @@ const TClassInfo& TControl::StaticClass() {
 }
 
 TControl::TControl(TComponent* owner)
-    : QWidget(nullptr), TComponent(owner), font_(std::make_unique<TFont>()) {
+    : QWidget(Nursery()), TComponent(owner), font_(std::make_unique<TFont>()) {
     font_->OnChange = [this] {
         parentFont_ = false;
         ApplyFont();
@@ -74,6 +88,16 @@ TControl::TControl(TComponent* owner)
     };
     QWidget::setVisible(false);
     ApplyFont();
+    if (madeForParent == 0) QWidget::setParent(nullptr);
+}
+
+TControl::TMadeForParent::TMadeForParent() { ++madeForParent; }
+
+TControl::TMadeForParent::~TMadeForParent() { --madeForParent; }
+
+void TControl::LeaveNursery(TComponent* component) {
+    auto* control = dynamic_cast<TControl*>(component);
+    if (control && control->parentWidget() == Nursery()) control->QWidget::setParent(nullptr);
 }
 
 TControl::~TControl() {

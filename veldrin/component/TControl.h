@@ -38,6 +38,20 @@ public:
     // way: Qt's largest widget size, so that sums of a few coordinates stay within int.
     static constexpr int kMaxCoordinate = 16777215;
 
+    // A control starts as a parentless hidden widget. A parentless widget's geometry or font makes
+    // Qt keep a window's data for it (about 380 bytes) for good, so a reader that gives each
+    // control its parent at once makes them while one of these is alive: they start inside a
+    // hidden widget instead, and whichever is not given a parent widget goes through
+    // LeaveNursery, after which it is parentless as any other.
+    class TMadeForParent {
+    public:
+        TMadeForParent();
+        ~TMadeForParent();
+        TMadeForParent(const TMadeForParent&) = delete;
+        TMadeForParent& operator=(const TMadeForParent&) = delete;
+    };
+    static void LeaveNursery(TComponent* component);
+
     virtual bool IsWindowed() const = 0;
     virtual bool IsBoundsStored() const { return true; }
 

@@ -145,8 +145,9 @@ void TLogicElement::FontChanged() {
 
 void TLogicElement::ShareParentFont() {
     // A control that takes its parent's font holds the same font as its parent's widget: sharing
-    // it instead of a copy of its own saves about 300 bytes an element.
-    if (ParentFont()) ShareParentWidgetFont();
+    // it instead of a copy of its own saves about 300 bytes an element. Until it has a parent it
+    // keeps its copy: a font set on a parentless widget makes Qt keep a window's data for it.
+    if (ParentFont() && parentWidget()) ShareParentWidgetFont();
 }
 
 void TLogicElement::SetStateColors(bool state) {

@@ -311,6 +311,10 @@ void TScriptRunner::Execute(const QStringList& words, const QString& line, int l
 
 int TScriptRunner::Main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Every widget made posts Qt a polish request, and GLib's event loop wakes itself with a
+    // system call for each (about 5 % of loading a large diagram); the runner has nothing else
+    // that needs GLib's loop, and Qt's own wakes once until it has run.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
     QApplication app(argc, argv);
     SetApplicationTitle();
     QTextStream out(stdout), err(stderr);

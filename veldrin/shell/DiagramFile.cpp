@@ -2,6 +2,7 @@
 
 #include "BinaryStream.h"
 #include "EError.h"
+#include "EStreamError.h"
 #include "FileAccess.h"
 #include "ResourceFile.h"
 #include "StreamConverters.h"
@@ -106,24 +107,27 @@ void Read(const QString& path, TComponent* root, TComponent* context) {
         try {
             std::ifstream file = OpenForReading(path);
             ReadResourceHeader(file);
-            TComponentStreamer::ReadTree(ReadBinaryStream(file), root, context);
+            TComponentStreamer::ReadBinary(file, root, context);
         } catch (const std::exception& e) {
             OpenFailed("", e);
         }
         return;
     }
-    auto binary = std::make_unique<std::ostringstream>();
+    // The text is read twice: once to its end, so that a file that is not well formed is refused
+    // before any object is made, and once into components as the events of its binary form, so
+    // that neither the binary form nor a tree of the file is ever held.
+    std::ifstream file;
     try {
-        std::ifstream file = OpenForReading(path);
-        TextToBinary(file, *binary);
+        file = OpenForReading(path);
+        CheckText(file);
+        file.clear();
+        if (!file.seekg(0)) throw EStreamError(kStreamReadError);
     } catch (const std::exception& e) {
         OpenFailed("Error reading logic file: ", e);
     }
     try {
-        // The binary form is freed once it is a tree, and the tree as it becomes components.
-        TStreamObject tree = ReadBinaryStream(binary->view());
-        binary.reset();
-        TComponentStreamer::ReadTree(std::move(tree), root, context);
+        TComponentStreamer::ReadEvents(
+            [&](TStreamHandler& events) { TextToBinaryEvents(file, events); }, root, context);
     } catch (const std::exception& e) {
         OpenFailed("Error reading veldrin file: ", e);
     }
