@@ -12,6 +12,7 @@
 #include "TTreeBuilder.h"
 
 #include <QStringList>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -335,7 +336,13 @@ public:
         else reader_.EndChild(object);
     }
     void BeginProperty(std::string_view name) override {
-        path_ = QString::fromUtf8(name.data(), qsizetype(name.size()));
+        // A diagram names few properties many times over: each name becomes a string once.
+        auto found = paths_.find(name);
+        if (found == paths_.end())
+            found = paths_.emplace(std::string(name),
+                                   QString::fromUtf8(name.data(), qsizetype(name.size())))
+                        .first;
+        path_ = found->second;
         name_ = name;
         started_ = false;
     }
@@ -439,6 +446,7 @@ private:
     TTreeBuilder values_;
     std::vector<TComponent*> objects_;
     std::vector<TTarget> targets_;
+    std::map<std::string, QString, std::less<>> paths_;
     QString path_;
     std::string name_;
     bool started_ = false;

@@ -143,6 +143,8 @@ protected:
     bool DeleteLater() override;
     void Notification(TComponent* component, TOperation operation) override;
     virtual void FontChanged();
+    // Gives the widget the control's font (a copy of Font()).
+    virtual void ApplyFont();
     virtual void ColorChanged();
     virtual void CaptionChanged() {}
     virtual void BoundsChanged() {}
@@ -165,7 +167,6 @@ private:
     using QWidget::setVisible;
     using QWidget::show;
 
-    void ApplyFont();
     void ApplyGeometry();
     void ApplyTooltip();
     void DropAccessibleInterface();

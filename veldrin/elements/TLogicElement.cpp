@@ -60,7 +60,6 @@ const TClassInfo& TLogicElement::StaticClass() {
 }
 
 TLogicElement::TLogicElement(TComponent* owner) : TWinControl(owner) {
-    ShareParentFont();
     // The state starts False, written with force so that every colour starts red.
     SetForceUpdate(true);
     SetLogicState(false);
@@ -138,16 +137,12 @@ void TLogicElement::RequestRepaint() {
     update();
 }
 
-void TLogicElement::FontChanged() {
-    ShareParentFont();
-    TWinControl::FontChanged();
-}
-
-void TLogicElement::ShareParentFont() {
+void TLogicElement::ApplyFont() {
     // A control that takes its parent's font holds the same font as its parent's widget: sharing
     // it instead of a copy of its own saves about 300 bytes an element. Until it has a parent it
     // keeps its copy: a font set on a parentless widget makes Qt keep a window's data for it.
     if (ParentFont() && parentWidget()) ShareParentWidgetFont();
+    else TWinControl::ApplyFont();
 }
 
 void TLogicElement::SetStateColors(bool state) {

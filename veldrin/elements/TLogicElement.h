@@ -145,7 +145,7 @@ protected:
     // Painting: the background, then Paint. The base Paint outlines the bounds while dragging.
     virtual void Paint(QPainter& canvas);
     void paintEvent(QPaintEvent* e) override;
-    void FontChanged() override;
+    void ApplyFont() override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
     void Destroying() override;
@@ -165,7 +165,6 @@ private:
     };
     void EnableDesignItems();
     void RunPopupCommand(const std::function<void()>& command);
-    void ShareParentFont();
 
     TColor outputColor_ = clRed;
     TColor bodyColor_ = clRed;
