@@ -103,6 +103,8 @@ bool TPropagation::Enter(TInputCell& input, bool value, bool force) {
         return false;
     }
     Frames().push_back({&owner, &input, 0, owner.count});
+    // The walk goes on with the owner's first consumer: fetch its input while this one settles.
+    if (owner.count > 0) __builtin_prefetch(owner.Consumer(0));
     return true;
 }
 
