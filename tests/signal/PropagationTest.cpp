@@ -222,6 +222,55 @@ TEST(Propagation, ObserverSeesOutputChangesInOrder) {
     EXPECT_EQ(seen.join(" "), "S=1 A=1 B=0");
 }
 
+// A node whose look may be told to wait; its output colour step logs "B!".
+class TLookNode : public TTestNode {
+public:
+    TLookNode(const QString& name, QStringList& log) : TTestNode(name, log), log_(log) {}
+    using TSignalNode::SetLookWaits;
+
+protected:
+    void OutputChanged() override { log_ << Name() + "!"; }
+
+private:
+    QStringList& log_;
+};
+
+TEST(Propagation, AWaitingLookIsLeftOutOfTheWalkAndShownOnceWhenSettled) {
+    struct TCase {
+        bool waits;
+        const char* walk;   // S set to True
+        const char* settle; // then B's look settled, twice
+        const char* forced; // B's input inverted: the same state again, with force
+        const char* forcedSettle;
+    };
+    for (const TCase& c : {
+             TCase{false, "S! B<1 B! C<1 C! C. B. S.", "", "B<1 C<1 B.", ""},
+             TCase{true, "S! B<1 C<1 C! C. S.", "B! B.", "B<1 C<1", "B."},
+         }) {
+        QStringList log;
+        TLookNode s("S", log), b("B", log), c2("C", log);
+        b.Bind(&s);
+        c2.Bind(&b);
+        b.SetLookWaits(c.waits);
+        log.clear();
+        s.SetLogicState(true);
+        EXPECT_EQ(log.join(" "), c.walk) << c.waits;
+        EXPECT_TRUE(b.Output()); // the state itself never waits
+        EXPECT_TRUE(c2.LogicState());
+        log.clear();
+        b.SettleLook();
+        b.SettleLook();
+        EXPECT_EQ(log.join(" "), c.settle) << c.waits;
+        b.input.Record(true); // the value it received, so the inversion re-sends True
+        log.clear();
+        b.input.SetInvert(true);
+        EXPECT_EQ(log.join(" "), c.forced) << c.waits;
+        log.clear();
+        b.SettleLook();
+        EXPECT_EQ(log.join(" "), c.forcedSettle) << c.waits;
+    }
+}
+
 TEST(Propagation, ChainOfAHundredThousandDoesNotOverflowTheStack) {
     constexpr int kLength = 100000;
     Net n;

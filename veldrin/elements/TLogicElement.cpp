@@ -135,6 +135,8 @@ void TLogicElement::RequestRepaint() {
     if (paintPending_) return;
     paintPending_ = true;
     update();
+    // Until the paint, a change of state only has to be shown by it.
+    SetLookWaits(true);
 }
 
 void TLogicElement::ApplyFont() {
@@ -255,7 +257,9 @@ void TLogicElement::MouseUp(TMouseButton button, TShiftState, int, int) {
 // --- painting -----------------------------------------------------------------------------------
 
 void TLogicElement::paintEvent(QPaintEvent*) {
+    SettleLook(); // while the paint is still pending: it asks for no other
     paintPending_ = false;
+    SetLookWaits(false);
     QPainter canvas(this);
     canvas.fillRect(rect(), Qt::white); // every element's background
     ScaleCanvas(canvas);

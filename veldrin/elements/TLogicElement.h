@@ -52,8 +52,14 @@ public:
     // line ends are attached to the input points).
     void SetInputSource(int index, TComponent* source);
 
-    TColor OutputColor() const { return outputColor_; }
-    TColor BodyColor() const { return bodyColor_; }
+    TColor OutputColor() const {
+        SettleLook();
+        return outputColor_;
+    }
+    TColor BodyColor() const {
+        SettleLook();
+        return bodyColor_;
+    }
 
     TLogicMode LogicMode() const { return logicMode_; }
     void SetLogicMode(TLogicMode mode);

@@ -4,6 +4,7 @@
 #include "UnaryOpShared.h"
 
 #include <QPainter>
+#include <typeinfo>
 
 const TClassInfo& TLogicNot::StaticClass() {
     static const TClassInfo info("TLogicNot", &TLogicUnaryOp::StaticClass(),
@@ -14,6 +15,10 @@ const TClassInfo& TLogicNot::StaticClass() {
 TLogicNot::TLogicNot(TComponent* owner) : TLogicUnaryOp(owner) {
     SetBounds(50, 50, kSize, kSize);
     DeclarePopup({DisconnectInputItem(), AddOutputLineItem(), DeleteElementItem()});
+}
+
+TEvaluation TLogicNot::Evaluation() const {
+    return typeid(*this) == typeid(TLogicNot) ? TEvaluation::Invert : TEvaluation::Own;
 }
 
 void TLogicNot::LineDragDrop(const TLogicLineDragObject& source, int, int) {

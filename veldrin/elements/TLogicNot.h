@@ -14,6 +14,8 @@ public:
 
     bool Evaluate(bool value) override { return !value; }
     bool RecordsInputs() const override { return false; }
+    // The inverse of the value, without a call, unless a class derived from this one says more.
+    TEvaluation Evaluation() const override;
 
     void LineDragDrop(const TLogicLineDragObject& source, int x, int y) override;
 

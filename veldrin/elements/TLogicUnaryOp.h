@@ -14,8 +14,14 @@ public:
 
     explicit TLogicUnaryOp(TComponent* owner = nullptr);
 
-    TColor DarkColor() const { return darkColor_; }
-    TColor FaceColor() const { return faceColor_; }
+    TColor DarkColor() const {
+        SettleLook();
+        return darkColor_;
+    }
+    TColor FaceColor() const {
+        SettleLook();
+        return faceColor_;
+    }
     TColor InitialBrushColor() const { return clWhite; }
 
 protected:

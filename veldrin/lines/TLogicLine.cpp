@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <cmath>
+#include <typeinfo>
 
 const TClassInfo& TLogicLine::StaticClass() {
     static const TClassInfo info = [] {
@@ -119,7 +120,10 @@ void TLogicLine::SetInvertOut(bool invertOut) {
         return;
     }
     // Read from a file: stored, nothing shown, and the first value delivered after loading is
-    // passed on even when it is unchanged.
+    // passed on even when it is unchanged. The look is told of this change at once (and does
+    // nothing), never later.
+    SettleLook();
+    SetLookWaits(false);
     quiet_ = true;
     TSignalNode::SetInvertOut(invertOut);
     quiet_ = false;
@@ -130,10 +134,27 @@ void TLogicLine::OutputChanged() {
     if (quiet_) return;
     outputColor_ = Output() ? clLime : clRed;
     Repaint();
+    LookWaitsForHost();
 }
 
 void TLogicLine::StateSettled() {
-    if (!quiet_) SetColor(LogicState() ? clLime : clRed);
+    if (quiet_) return;
+    SetColor(LogicState() ? clLime : clRed);
+    LookWaitsForHost();
+}
+
+void TLogicLine::RequestRepaint() {
+    Repaint();
+    LookWaitsForHost();
+}
+
+void TLogicLine::LookWaitsForHost() {
+    const TgcMultiPolyline* host = Host();
+    SetLookWaits(!host || host->PaintWaits());
+}
+
+TEvaluation TLogicLine::Evaluation() const {
+    return typeid(*this) == typeid(TLogicLine) ? TEvaluation::Pass : TEvaluation::Own;
 }
 
 // --- mouse and popup ----------------------------------------------------------------------------
@@ -216,6 +237,9 @@ QRect TLogicLine::InversionCircleBounds() const {
 }
 
 void TLogicLine::Draw(QPainter& canvas) const {
+    // The host paints every line: what waited is shown now, and the next change asks again.
+    SettleLook();
+    const_cast<TLogicLine*>(this)->SetLookWaits(false);
     TPolyLine::Draw(canvas);
     if (!InvertOut() || PointCount() < 2 || Selected()) return;
     const QPen saved = canvas.pen();

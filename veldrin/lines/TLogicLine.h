@@ -30,7 +30,13 @@ public:
     void SetPriority(int priority) override { priority_ = priority; }
     // Stores the priority and has the source re-order its lines by it.
     void ChangePriority(int priority);
-    TColor OutputColor() const { return outputColor_; }
+    TColor OutputColor() const {
+        SettleLook();
+        return outputColor_;
+    }
+    void SettleColors() const override { SettleLook(); }
+    // The value passed on without a call, unless a class derived from this one says more.
+    TEvaluation Evaluation() const override;
     QPoint ClickPoint() const { return clickPoint_; }
 
     // The state handler registered with the source.
@@ -58,7 +64,7 @@ public:
     void DisconnectInputClick();
     void DeleteLogicElementClick();
 
-    void RequestRepaint() override { Repaint(); }
+    void RequestRepaint() override;
 
 protected:
     void Destroying() override;
@@ -71,6 +77,9 @@ protected:
 
 private:
     void UpdatePenStyle();
+    // After a paint request: the look may wait while the host's paint is pending or nothing
+    // shows the line.
+    void LookWaitsForHost();
     void ShowPriorityCaption() const;
     void DeselectInRunMode();
 

@@ -38,7 +38,10 @@ public:
 
     TgcMultiPolyline* Host() const { return host_; }
     void SetHost(TgcMultiPolyline* host);
-    TColor Color() const { return color_; }
+    TColor Color() const {
+        SettleColors();
+        return color_;
+    }
     void SetColor(TColor v);
     TPenStyle PenStyle() const { return penStyle_; }
     void SetPenStyle(TPenStyle v);
@@ -71,6 +74,8 @@ public:
     void MouseMoveLine(TShiftState shift, int x, int y);
     void EndMove() { moveMode_ = mmNone; }
     virtual void Draw(QPainter& canvas) const;
+    // Brings colours that follow a state up to date before they are read; nothing by default.
+    virtual void SettleColors() const {}
 
     void Loaded() override;
     // A line is stored inside its host.

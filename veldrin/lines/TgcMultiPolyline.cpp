@@ -280,14 +280,17 @@ void TgcMultiPolyline::RepaintLines() {
 }
 
 void TgcMultiPolyline::paintEvent(QPaintEvent* e) {
-    paintPending_ = false;
     QPainter canvas(this);
     ScaleCanvas(canvas);
     QRect area = e->rect();
     // Zoomed, the area in the host's units: every unit the pixels touch.
     if (!canvas.transform().isIdentity())
         area = canvas.transform().inverted().mapRect(area).adjusted(-1, -1, 1, 1);
+    // Lines whose colours waited for this paint catch up while they are drawn; the request stays
+    // pending until then, so catching up asks for no second paint.
+    paintPending_ = true;
     Paint(canvas, area);
+    paintPending_ = false;
 }
 
 void TgcMultiPolyline::Paint(QPainter& canvas, const QRect& area) const {

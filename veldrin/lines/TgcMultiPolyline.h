@@ -79,6 +79,9 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void Paint(QPainter& canvas, const QRect& area) const;
 
+    // Whether a paint of the lines is already asked for, or nothing shows the host.
+    bool PaintWaits() const { return paintPending_ || !isVisible(); }
+
 protected:
     void Destroying() override;
     void Notification(TComponent* component, TOperation operation) override;

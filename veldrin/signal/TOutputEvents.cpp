@@ -3,6 +3,8 @@
 #include "EComponentError.h"
 #include "ISignalConsumer.h"
 #include "OutputPriority.h"
+#include "TSignalCells.h"
+#include "TSignalInput.h"
 
 namespace {
 void CheckIndex(int index, int count) {
@@ -25,7 +27,35 @@ const TOutputEvent& TOutputEvents::Items(int index) const {
 TOutputEvent& TOutputEvents::Add(ISignalConsumer* consumer, TSignalInput* stateHandler,
                                  TPositionHandler positionHandler) {
     items_.push_back({consumer, stateHandler, std::move(positionHandler), kNoPriority});
+    Publish();
     return items_.back();
+}
+
+void TOutputEvents::Publish() {
+    if (!cell_) return;
+    const auto input = [](const TOutputEvent& item) {
+        return item.StateHandler ? item.StateHandler->Cell() : nullptr;
+    };
+    TInputCell** old = cell_->count > 1 ? cell_->many : nullptr;
+    const int count = Count();
+    if (count > 1) {
+        auto** many = new TInputCell*[size_t(count)];
+        for (int i = 0; i < count; ++i)
+            many[i] = input(items_[size_t(i)]);
+        cell_->many = many;
+    } else {
+        cell_->single = count ? input(items_[0]) : nullptr;
+    }
+    cell_->count = count;
+    delete[] old;
+}
+
+void TOutputEvents::Detach() {
+    if (!cell_) return;
+    if (cell_->count > 1) delete[] cell_->many;
+    cell_->single = nullptr;
+    cell_->count = 0;
+    cell_ = nullptr;
 }
 
 void TOutputEvents::RemoveConsumer(const ISignalConsumer* consumer,
@@ -35,6 +65,7 @@ void TOutputEvents::RemoveConsumer(const ISignalConsumer* consumer,
         if (item.Consumer == consumer && (!stateHandler || item.StateHandler == stateHandler))
             items_.erase(items_.begin() + i);
     }
+    Publish();
 }
 
 void TOutputEvents::SetConsumerPriority(const ISignalConsumer* consumer, int priority) {
@@ -47,6 +78,7 @@ void TOutputEvents::SortConsumers() {
     for (TOutputEvent& item : items_)
         if (item.Consumer) item.Priority = item.Consumer->Priority();
     if (Count() > 1) QuickSort(0, Count() - 1);
+    Publish();
     RenumberConsumers();
 }
 

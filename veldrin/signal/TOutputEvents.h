@@ -4,9 +4,22 @@
 
 #include <vector>
 
-// The consumers of one source, in firing order.
+struct TNodeCell;
+struct TInputCell;
+
+// The consumers of one source, in firing order. The list of a node also keeps the node's cell
+// told of the inputs it feeds, in the same order (what a walk reads).
 class TOutputEvents {
 public:
+    TOutputEvents() = default;
+    explicit TOutputEvents(TNodeCell* cell) : cell_(cell) {}
+    ~TOutputEvents() { Detach(); }
+    TOutputEvents(const TOutputEvents&) = delete;
+    TOutputEvents& operator=(const TOutputEvents&) = delete;
+    TNodeCell* Cell() const { return cell_; }
+    // The node's cell goes away; the list tells it nothing more.
+    void Detach();
+
     int Count() const { return int(items_.size()); }
     bool IsEmpty() const { return items_.empty(); }
     // Raises EListError "List index out of bounds (%d)" for an index outside the list.
@@ -30,8 +43,11 @@ public:
 
 private:
     void QuickSort(int left, int right);
+    // Writes the inputs of the items into the cell, in order.
+    void Publish();
 
     std::vector<TOutputEvent> items_;
+    TNodeCell* cell_ = nullptr;
 };
 
 using TuoOutputEvents = TOutputEvents;

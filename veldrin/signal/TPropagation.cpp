@@ -1,5 +1,6 @@
 #include "TPropagation.h"
 
+#include "TDiagramServices.h"
 #include "TSignalInput.h"
 #include "TSignalNode.h"
 
@@ -7,10 +8,10 @@
 
 namespace {
 struct TFrame {
-    TSignalNode* node;   // the source walking its consumers
-    TSignalInput* input; // the input whose handler set node's state; none for a direct setter
-    int index;           // the next item to call
-    int count;           // the number of items, read once when the walk began
+    TNodeCell* node;   // the source walking its consumers
+    TInputCell* input; // the input whose handler set node's state; none for a direct setter
+    int index;         // the next item to call
+    int count;         // the number of items, read once when the walk began
 };
 
 constexpr std::size_t kPrefetchDistance = 8;
@@ -19,37 +20,91 @@ std::vector<TFrame>& Frames() {
     static std::vector<TFrame> frames;
     return frames;
 }
+
+void Leave(TInputCell& input) {
+    if (input.depth > 0) --input.depth;
+}
 } // namespace
 
 void TPropagation::Walk(TSignalNode& node) {
     const std::size_t base = Frames().size();
-    Frames().push_back({&node, nullptr, 0, node.events_.Count()});
+    Frames().push_back({&node.NodeCell(), nullptr, 0, node.NodeCell().count});
     Run(base);
 }
 
 void TPropagation::Deliver(TSignalInput& input, bool value, bool force) {
     const std::size_t base = Frames().size();
-    if (Enter(input, value, force)) Run(base);
+    if (Enter(*input.Cell(), value, force)) Run(base);
+}
+
+bool TPropagation::BeginUpdate(TNodeCell& cell, bool v) {
+    if (v == cell.state && !cell.forceUpdate) return false;
+    cell.state = v;
+    const bool output = v != cell.invertOut;
+    if (output != cell.output) {
+        cell.output = output;
+        if (cell.lookWaits) {
+            cell.outputStale = true;
+        } else {
+            cell.outputStale = false;
+            cell.node->OutputChanged();
+        }
+        if (const auto& observer = DiagramServices().OutputObserver) observer(*cell.node);
+    }
+    return true;
+}
+
+void TPropagation::EndUpdate(TNodeCell& cell) {
+    cell.forceUpdate = false;
+    if (cell.lookWaits) {
+        cell.lookStale = true;
+        return;
+    }
+    if (cell.outputStale) {
+        cell.outputStale = false;
+        cell.node->OutputChanged();
+    }
+    cell.lookStale = false;
+    cell.node->StateSettled();
 }
 
 // The input handler up to its owner's state setter: true when the owner's consumers must be
 // walked (a frame was pushed); otherwise the handler is complete.
-bool TPropagation::Enter(TSignalInput& input, bool value, bool force) {
-    if (!input.Enter()) return false;
-    TSignalNode& owner = input.Owner();
+bool TPropagation::Enter(TInputCell& input, bool value, bool force) {
+    ++input.depth;
+    if (input.depthLimit > 0 && input.depth >= input.depthLimit) {
+        --input.depth;
+        input.input->Tripped();
+        return false;
+    }
+    TNodeCell& owner = *input.owner;
     bool walk = false;
     try {
-        owner.forceUpdate_ = force;
-        walk = owner.BeginUpdate(owner.EvaluateInput(input, value));
+        owner.forceUpdate = force;
+        // The first delivery asks the node, fully built by then, how it evaluates.
+        if (owner.evaluation == TEvaluation::Unknown) owner.evaluation = owner.node->Evaluation();
+        bool v = value;
+        switch (owner.evaluation) {
+        case TEvaluation::Pass:
+            break;
+        case TEvaluation::Invert:
+            v = !value;
+            break;
+        default:
+            v = owner.node->EvaluateInput(*input.input, value);
+        }
+        walk = BeginUpdate(owner, v);
     } catch (...) {
-        input.Leave();
+        Leave(input);
         throw;
     }
     if (!walk) {
-        input.Leave();
+        Leave(input);
         return false;
     }
-    Frames().push_back({&owner, &input, 0, owner.events_.Count()});
+    Frames().push_back({&owner, &input, 0, owner.count});
+    // The walk goes on with the owner's first consumer: fetch its input while this one settles.
+    if (owner.count > 0) __builtin_prefetch(owner.Consumer(0));
     return true;
 }
 
@@ -58,12 +113,14 @@ void TPropagation::Run(std::size_t base) {
     while (frames.size() > base) {
         TFrame& top = frames.back();
         if (top.index < top.count) {
-            TSignalNode& node = *top.node;
+            const TNodeCell& node = *top.node;
             const int i = top.index++;
             // An item that no longer exists is skipped, like any failed consumer call.
-            if (i >= node.events_.Count()) continue;
+            if (i >= node.count) continue;
+            TInputCell* input = node.Consumer(i);
+            if (!input) continue;
             try {
-                Enter(*node.events_.Items(i).StateHandler, node.output_, false);
+                Enter(*input, node.output, false);
             } catch (...) {
                 // A failure inside a consumer is ignored; the next consumer is called.
             }
@@ -81,18 +138,18 @@ void TPropagation::Run(std::size_t base) {
         if (frames.size() == base) {
             // The outermost setter: its own failures reach its caller.
             struct TLeave {
-                TSignalInput* input;
+                TInputCell* input;
                 ~TLeave() {
-                    if (input) input->Leave();
+                    if (input) Leave(*input);
                 }
             } leave{done.input};
-            done.node->EndUpdate();
+            EndUpdate(*done.node);
         } else {
             try {
-                done.node->EndUpdate();
+                EndUpdate(*done.node);
             } catch (...) {
             }
-            if (done.input) done.input->Leave();
+            if (done.input) Leave(*done.input);
         }
     }
 }

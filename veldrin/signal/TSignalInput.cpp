@@ -5,58 +5,49 @@
 #include "TSignalNode.h"
 
 TSignalInput::TSignalInput(TSignalNode& owner, int inputNo, int depthLimit)
-    : owner_(owner), inputNo_(inputNo), depthLimit_(depthLimit) {}
+    : cell_(SignalCells::NewInput(this, &owner.NodeCell(), depthLimit)), inputNo_(inputNo) {}
 
 TSignalInput::~TSignalInput() {
-    if (source_) source_->RemoveConsumer(&owner_, this);
+    if (source_) source_->RemoveConsumer(&Owner(), this);
+    SignalCells::Free(cell_);
 }
 
 void TSignalInput::InputChanged(bool value, bool force) {
     TPropagation::Deliver(*this, value, force);
 }
 
-bool TSignalInput::Enter() {
-    ++depth_;
-    if (depthLimit_ > 0 && depth_ >= depthLimit_) {
-        if (depth_ > 0) --depth_;
-        color_ = clYellow;
-        owner_.GuardTripped(*this);
-        return false;
-    }
-    return true;
-}
-
-void TSignalInput::Leave() {
-    if (depth_ > 0) --depth_;
+void TSignalInput::Tripped() {
+    color_ = clYellow;
+    Owner().GuardTripped(*this);
 }
 
 void TSignalInput::SetSource(ISignalSource* source, TPositionHandler positionHandler) {
     if (ISignalSource* old = source_) {
-        old->RemoveConsumer(&owner_, this);
-        owner_.InputUnbound(*this, old);
+        old->RemoveConsumer(&Owner(), this);
+        Owner().InputUnbound(*this, old);
         InputChanged(false, false); // an unbound input reads False
     }
     source_ = source;
     if (source_) {
-        source_->AddConsumer(&owner_, this, std::move(positionHandler));
-        owner_.InputBound(*this);
+        source_->AddConsumer(&Owner(), this, std::move(positionHandler));
+        Owner().InputBound(*this);
     }
 }
 
 void TSignalInput::SetInvert(bool invert) {
-    if (invert == invert_) return;
-    const bool raw = effective_ != invert_; // the value last received
-    invert_ = invert;
+    if (invert == cell_->invert) return;
+    const bool raw = cell_->effective != cell_->invert; // the value last received
+    cell_->invert = invert;
     InputChanged(raw, true);
-    if (owner_.RecordsInputs()) Record(raw);
+    if (Owner().RecordsInputs()) Record(raw);
 }
 
 bool TSignalInput::Record(bool value) {
-    const bool effective = value != invert_;
-    if (effective != effective_) {
-        effective_ = effective;
+    const bool effective = value != cell_->invert;
+    if (effective != cell_->effective) {
+        cell_->effective = effective;
         color_ = effective ? clLime : clRed;
-        owner_.RequestRepaint();
+        Owner().RequestRepaint();
     }
     return effective;
 }

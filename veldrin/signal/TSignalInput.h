@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 #include "TOutputEvent.h"
+#include "TSignalCells.h"
 
 class ISignalSource;
 class TSignalNode;
@@ -20,11 +21,13 @@ public:
     TSignalInput(const TSignalInput&) = delete;
     TSignalInput& operator=(const TSignalInput&) = delete;
 
-    TSignalNode& Owner() const { return owner_; }
+    TSignalNode& Owner() const { return *cell_->owner->node; }
     int InputNo() const { return inputNo_; }
     void SetInputNo(int inputNo) { inputNo_ = inputNo; }
-    int Depth() const { return depth_; }
-    int DepthLimit() const { return depthLimit_; }
+    int Depth() const { return cell_->depth; }
+    int DepthLimit() const { return cell_->depthLimit; }
+    // What a walk reads of the input (its depth, inversion and effective value).
+    TInputCell* Cell() const { return cell_; }
 
     // The input handler: Depth + 1; at the limit the value is refused (Depth back, colour
     // yellow, GuardTripped); otherwise ForceUpdate := force and the owner's state is set to
@@ -41,10 +44,10 @@ public:
 
     // Inversion writer: when it changes, the raw value last received is delivered again with
     // force, and families that record their inputs record it.
-    bool Invert() const { return invert_; }
+    bool Invert() const { return cell_->invert; }
     void SetInvert(bool invert);
     // The last received value XOR Invert, as recorded by Record.
-    bool Effective() const { return effective_; }
+    bool Effective() const { return cell_->effective; }
     // Records a received value: effective := value XOR Invert; when that changed, the colour
     // becomes lime or red and the owner repaints. Returns the effective value.
     bool Record(bool value);
@@ -53,15 +56,11 @@ public:
 
 private:
     friend class TPropagation;
-    bool Enter();
-    void Leave();
+    // The depth guard refused a nested entry: yellow, and the owner is told.
+    void Tripped();
 
-    TSignalNode& owner_;
+    TInputCell* cell_;
     ISignalSource* source_ = nullptr;
     int inputNo_;
-    int depthLimit_;
-    int depth_ = 0;
-    bool invert_ = false;
-    bool effective_ = false;
     TColor color_ = clRed;
 };

@@ -1,46 +1,42 @@
 #include "TSignalNode.h"
 
-#include "TDiagramServices.h"
 #include "TPropagation.h"
 #include "TSignalInput.h"
+
+TSignalNode::TSignalNode() : events_(SignalCells::NewNode(this)) {}
 
 TSignalNode::~TSignalNode() {
     // Consumers that were never told this node went away must not call it again.
     for (int i = 0; i < events_.Count(); ++i)
         if (TSignalInput* input = events_.Items(i).StateHandler; input && input->Source() == this)
             input->DropSource();
+    TNodeCell* cell = events_.Cell();
+    events_.Detach();
+    SignalCells::Free(cell);
 }
 
 void TSignalNode::SetLogicState(bool v) {
-    if (BeginUpdate(v)) TPropagation::Walk(*this);
+    if (TPropagation::BeginUpdate(NodeCell(), v)) TPropagation::Walk(*this);
 }
 
-bool TSignalNode::BeginUpdate(bool v) {
-    if (v == state_ && !forceUpdate_) return false;
-    state_ = v;
-    const bool output = v != invertOut_;
-    if (output != output_) {
-        output_ = output;
+void TSignalNode::CatchUpLook() {
+    NodeCell().lookStale = false;
+    if (NodeCell().outputStale) {
+        NodeCell().outputStale = false;
         OutputChanged();
-        if (const auto& observer = DiagramServices().OutputObserver) observer(*this);
     }
-    return true;
-}
-
-void TSignalNode::EndUpdate() {
-    forceUpdate_ = false;
     StateSettled();
 }
 
 void TSignalNode::SetInvertOut(bool invertOut) {
-    if (invertOut == invertOut_) return;
-    invertOut_ = invertOut;
+    if (invertOut == NodeCell().invertOut) return;
+    NodeCell().invertOut = invertOut;
     ResendOutput();
 }
 
 void TSignalNode::ResendOutput() {
-    forceUpdate_ = true;
-    SetLogicState(state_);
+    NodeCell().forceUpdate = true;
+    SetLogicState(NodeCell().state);
 }
 
 void TSignalNode::AddConsumer(ISignalConsumer* consumer, TSignalInput* stateHandler,

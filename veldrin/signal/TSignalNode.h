@@ -28,6 +28,7 @@
 #include "ISignalConsumer.h"
 #include "ISignalSource.h"
 #include "TOutputEvents.h"
+#include "TSignalCells.h"
 
 #include <functional>
 
@@ -35,16 +36,16 @@ class TSignalInput;
 
 class TSignalNode : public ISignalSource, public ISignalConsumer {
 public:
-    TSignalNode() = default;
+    TSignalNode();
     ~TSignalNode() override;
     TSignalNode(const TSignalNode&) = delete;
     TSignalNode& operator=(const TSignalNode&) = delete;
 
-    bool LogicState() const { return state_; }
-    bool Output() const override { return output_; }
-    bool InvertOut() const { return invertOut_; }
-    bool ForceUpdate() const { return forceUpdate_; }
-    void SetForceUpdate(bool force) { forceUpdate_ = force; }
+    bool LogicState() const { return NodeCell().state; }
+    bool Output() const override { return NodeCell().output; }
+    bool InvertOut() const { return NodeCell().invertOut; }
+    bool ForceUpdate() const { return NodeCell().forceUpdate; }
+    void SetForceUpdate(bool force) { NodeCell().forceUpdate = force; }
 
     // The state setter: nothing when v equals the state and ForceUpdate is clear; otherwise stores
     // the state and output, calls every consumer (count read once, output read afresh for each
@@ -79,6 +80,15 @@ public:
     virtual bool RecordsInputs() const { return true; }
     // Asks for a paint of whatever shows this node; must never paint synchronously.
     virtual void RequestRepaint() {}
+    // How EvaluateInput turns a value into the state, asked once on the node's first delivery:
+    // Own (EvaluateInput is called) unless the node's exact class has a fixed rule.
+    virtual TEvaluation Evaluation() const { return TEvaluation::Own; }
+
+    // The look of the node (what OutputChanged and StateSettled set) brought up to date when it
+    // waited; every reader of the look and every paint calls it first. Cheap when nothing waits.
+    void SettleLook() const {
+        if (NodeCell().lookStale) const_cast<TSignalNode*>(this)->CatchUpLook();
+    }
 
 protected:
     // ForceUpdate := True; SetLogicState(state): every consumer receives the output again.
@@ -95,17 +105,18 @@ protected:
     virtual void InputBound(TSignalInput& input) {}
     // The input's depth guard refused a nested entry; the input is already yellow.
     virtual void GuardTripped(TSignalInput& input) { RequestRepaint(); }
+    // Whether the look may wait (see TNodeCell::lookWaits): set by a node whose paint request is
+    // pending or that nothing shows, cleared when it is painted. While it waits, OutputChanged and
+    // StateSettled are not called during a walk; SettleLook calls them once, later.
+    void SetLookWaits(bool waits) { NodeCell().lookWaits = waits; }
 
 private:
     friend class TSignalInput;
     friend class TPropagation;
 
-    bool BeginUpdate(bool v);
-    void EndUpdate();
+    void CatchUpLook();
 
-    TOutputEvents events_;
-    bool state_ = false;
-    bool output_ = false;
-    bool invertOut_ = false;
-    bool forceUpdate_ = false;
+    TNodeCell& NodeCell() const { return *events_.Cell(); }
+
+    TOutputEvents events_; // holds the node's cell
 };
