@@ -56,7 +56,12 @@ void BM_SheetsOpen(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_SheetsOpen)->Arg(100)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SheetsOpen)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(4000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // A click on the next tab (as the strip takes a click), then the paint.
 void BM_SheetSwitch(benchmark::State& state) {

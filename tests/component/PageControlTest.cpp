@@ -53,6 +53,7 @@ struct TShownPages {
     }
     // Exactly the active page is shown, in the client area under the tabs, and the strip agrees.
     void ExpectShown(int active) const {
+        QCoreApplication::processEvents(); // the page takes the client area in the next layout
         EXPECT_EQ(pages->ActivePageIndex(), active);
         EXPECT_EQ(Strip()->CurrentIndex(), active);
         for (int i = 0; i < pages->PageCount(); ++i)
@@ -91,7 +92,8 @@ TEST(PageControl, TheUserPicksTabsCodeSetsPagesQuietly) {
         {"a wheel notch up", [&] { p.Wheel(120); }, 0, 1},
         {"Select, as tests click", [&] { p.Strip()->Select(2); }, 2, 1},
         {"a click on the first tab", [&] { p.Click(0); }, 0, 1},
-        {"a page moved keeps the active one", [&] { p.pages->MovePage(p.pages->Pages(0), 2); }, 2, 0},
+        {"a page moved keeps the active one",
+         [&] { p.pages->MovePage(p.pages->Pages(0), 2); }, 2, 0},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -68,9 +68,12 @@ void TPageControl::ShowPage(TTabSheet* page) {
     const QWidget* focus = QApplication::focusWidget();
     const bool focusWasOnOld = old && focus && old->isAncestorOf(focus);
     if (page) {
-        page->QWidget::setGeometry(PageRect());
         page->raise();
         if (page->Visible()) page->QWidget::setVisible(true);
+        // It takes the client area in the next layout pass, as with Qt's stack of pages: a page
+        // made active and left again by code in one go (a file naming its active page, printing
+        // every sheet) keeps its size, and so do the bounds of the controls aligned in it.
+        QCoreApplication::postEvent(this, new QEvent(QEvent::LayoutRequest));
     }
     if (old) old->QWidget::setVisible(false);
     if (focusWasOnOld && page) {
@@ -122,7 +125,7 @@ void TPageControl::InsertControl(TControl* control) {
     const bool first = !active_;
     if (first) active_ = page;
     TWinControl::InsertControl(control);
-    page->QWidget::setGeometry(PageRect());
+    if (first) page->QWidget::setGeometry(PageRect());
     strip_->InsertTab(PageCount() - 1, page->Caption());
     if (first) strip_->SetCurrentIndex(PageCount() - 1);
 }
@@ -159,7 +162,7 @@ void TPageControl::LayoutChildren() {
 }
 
 bool TPageControl::event(QEvent* e) {
-    // The tabs changed height (another font).
+    // Another active page, or the tabs changed height (another font).
     if (e->type() == QEvent::LayoutRequest) LayoutChildren();
     return TWinControl::event(e);
 }
@@ -173,7 +176,8 @@ void TPageControl::keyPressEvent(QKeyEvent* e) {
     // Ctrl+Tab and Ctrl+Shift+Tab go round the tabs from anywhere in the pages.
     const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
     if (tab && (e->modifiers() & Qt::ControlModifier) && PageCount() > 1) {
-        const int step = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier) ? -1 : 1;
+        const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
+        const int step = back ? -1 : 1;
         const int current = std::max(0, strip_->CurrentIndex());
         strip_->Select((current + step + PageCount()) % PageCount());
         return;

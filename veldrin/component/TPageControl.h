@@ -8,9 +8,8 @@ class TTabSheet;
 class TTabStrip;
 
 // A set of pages with tabs. OnChange runs when the user picks another tab (not when code sets
-// the active page). Only the active page is shown and kept at the size of the client area (under
-// the tabs); another page takes that size when it becomes active, so thousands of pages cost
-// nothing while they are not looked at.
+// the active page). Only the active page is shown and sized to the client area under the tabs; a
+// hidden page keeps its size, so a resize costs one page however many there are.
 class TPageControl : public TWinControl {
     Q_OBJECT
     V_DECLARE_CLASS(TPageControl)

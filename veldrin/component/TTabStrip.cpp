@@ -244,7 +244,8 @@ void TTabStrip::Relayout() {
     if (overflow_) {
         QStyleOption option;
         option.initFrom(this);
-        left_->setGeometry(style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &option, this));
+        left_->setGeometry(
+            style()->subElementRect(QStyle::SE_TabBarScrollLeftButton, &option, this));
         right_->setGeometry(
             style()->subElementRect(QStyle::SE_TabBarScrollRightButton, &option, this));
         left_->setEnabled(first_ > 0);
