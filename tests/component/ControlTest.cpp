@@ -3,11 +3,11 @@
 #include "TScrollBox.h"
 #include "TShape.h"
 #include "TTabSheet.h"
+#include "TTabStrip.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -143,7 +143,7 @@ TEST(Control, PageControlKeepsPagesInOrderAndReportsUserChangesOnly) {
     d.root->SetActivePage(second);
     EXPECT_EQ(d.root->ActivePage(), second);
     EXPECT_EQ(changes, 0);
-    d.root->TabWidget()->setCurrentIndex(0); // as a click on the tab does
+    d.root->TabStrip()->Select(0); // as a click on the tab does
     EXPECT_EQ(changes, 1);
     second->SetPageIndex(0);
     EXPECT_EQ(d.root->Pages(0), second);

@@ -114,6 +114,7 @@ TEST_F(DeleteByMouse, EveryElementOfAWiredDiagramFromAFile) {
 
     for (int page = 0; page < form->PageControl1->PageCount(); ++page) {
         form->PageControl1->SetActivePageIndex(page);
+        QCoreApplication::processEvents(); // the sheet takes the client area
         form->PageControl1Change();
         std::vector<QPointer<TControl>> elements;
         for (TComponent* c : form->PageControl1->ComponentList()) {

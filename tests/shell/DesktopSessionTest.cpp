@@ -13,6 +13,7 @@
 #include "TPanel.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
+#include "TTabStrip.h"
 #include "TestPrompter.h"
 
 #include <QAction>
@@ -322,7 +323,7 @@ TEST_F(DesktopSessionTest, DesignEditsMarkTheDiagramChangedOpenNewAndSaveClearIt
     element->SetBounds(element->Left() + 20, element->Top(), element->Width(), element->Height());
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->PageControl1->TabWidget(), &release);
+    QApplication::sendEvent(form->PageControl1->TabStrip(), &release);
     Settle();
     EXPECT_TRUE(form->Modified());
 

@@ -8,6 +8,7 @@
 #include "TScrollBox.h"
 #include "TSignalNode.h"
 #include "TTabSheet.h"
+#include "TTabStrip.h"
 #include "TestPrompter.h"
 
 #include <QAction>
@@ -283,8 +284,10 @@ TEST_F(DiagramFiles, ThePagesFillTheWindowAfterOpenNewAndAFailedOpen) {
         EXPECT_EQ(form->PageControl1->geometry(), client);
         // Down to the sheet shown and its scroll box, once the window has laid itself out.
         QCoreApplication::processEvents();
-        EXPECT_EQ(form->PageControl1->TabWidget()->geometry(), client);
         TTabSheet* sheet = form->PageControl1->ActivePage();
+        const int tabs = form->PageControl1->TabStrip()->height();
+        EXPECT_EQ(form->PageControl1->TabStrip()->geometry(), QRect(0, 0, client.width(), tabs));
+        EXPECT_EQ(sheet->geometry(), QRect(0, tabs, client.width(), client.height() - tabs));
         EXPECT_GT(sheet->width(), 1000);
         EXPECT_EQ(form->CurrentScrollBox->size(), sheet->size());
     }

@@ -7,15 +7,16 @@
 #include "TPopupMenu.h"
 #include "TScrollBox.h"
 #include "TTabSheet.h"
+#include "TTabStrip.h"
 #include "TgcMultiPolyline.h"
 #include "TestPrompter.h"
 
 #include <QAction>
+#include <QTest>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QMenu>
-#include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -97,7 +98,8 @@ TEST_F(LogicForm, NewSheetTakesTheNextFourNumbersAndBecomesActive) {
     EXPECT_TRUE(Enabled("SheetDelete"));
 
     // A click on the first tab applies the rule again.
-    form->PageControl1->TabWidget()->setCurrentIndex(0);
+    TTabStrip* tabs = form->PageControl1->TabStrip();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->TabRect(0).center());
     EXPECT_EQ(form->CurrentLogicPanel->Name(), "LogicPanel3");
     EXPECT_TRUE(Enabled("SheetEditCaption"));
     EXPECT_FALSE(Enabled("SheetDelete"));
@@ -132,16 +134,16 @@ TEST_F(LogicForm, RunModeLeavesOnlyTheModeAndHelpCommands) {
               "HelpAbout,HelpInspectObjects");
 
     // The active-sheet rule still applies on a sheet change in Run mode.
-    form->PageControl1->TabWidget()->setCurrentIndex(0);
+    form->PageControl1->TabStrip()->Select(0);
     EXPECT_TRUE(Enabled("SheetEditCaption"));
     EXPECT_FALSE(Enabled("SheetDelete"));
-    form->PageControl1->TabWidget()->setCurrentIndex(1);
+    form->PageControl1->TabStrip()->Select(1);
     EXPECT_FALSE(Enabled("SheetEditCaption"));
     EXPECT_TRUE(Enabled("SheetDelete"));
     EXPECT_FALSE(Enabled("FileExit1"));
 
     // Entering Design mode enables both sheet commands until the next sheet change.
-    form->PageControl1->TabWidget()->setCurrentIndex(0);
+    form->PageControl1->TabStrip()->Select(0);
     form->Action("FileLogicMode")->trigger();
     EXPECT_TRUE(Enabled("SheetEditCaption"));
     EXPECT_TRUE(Enabled("SheetDelete"));

@@ -12,6 +12,7 @@
 #include "TLogicInput.h"
 #include "TLogicLine.h"
 #include "TPageControl.h"
+#include "TTabStrip.h"
 #include "TPanel.h"
 #include "TPolyPoint.h"
 #include "TPolyPoints.h"
@@ -77,7 +78,7 @@ protected:
     }
     // Makes the sheet the active one, as a click on its tab does, and lets the window lay it out.
     void ShowSheet(int index) {
-        form->PageControl1->TabWidget()->setCurrentIndex(index);
+        form->PageControl1->TabStrip()->Select(index);
         QCoreApplication::processEvents();
     }
     QWidget* Under(const QPoint& onSheet) const { return form->childAt(InWindow(onSheet)); }
@@ -181,7 +182,7 @@ TEST_F(SheetZoom, EachSheetKeepsItsOwnZoom) {
     EXPECT_EQ(Zoom(), 1.0);
     Key(Qt::Key_Minus);
     EXPECT_EQ(ZoomText(), "75%");
-    form->PageControl1->TabWidget()->setCurrentIndex(0);
+    form->PageControl1->TabStrip()->Select(0);
     EXPECT_EQ(Box(), first);
     EXPECT_EQ(ZoomText(), "150%");
 }

@@ -215,7 +215,7 @@ void TControl::ApplyTooltip() {
 void TControl::SetVisible(bool v) {
     if (v == visible_) return;
     visible_ = v;
-    if (parent_) QWidget::setVisible(v);
+    if (parent_) QWidget::setVisible(v && parent_->ShowsControl(this));
 }
 
 void TControl::SetCursor(TCursor v) {

@@ -18,7 +18,7 @@ void TWinControl::InsertControl(TControl* control) {
     controls_.push_back(control);
     control->QWidget::setParent(ClientWidget());
     control->QWidget::setGeometry(ScaledRect(control->BoundsRect(), ContentScale()));
-    if (control->Visible()) control->QWidget::setVisible(true);
+    if (control->Visible() && ShowsControl(control)) control->QWidget::setVisible(true);
     // A new widget starts on top of its siblings. Non-windowed controls go on top of the other
     // non-windowed ones, under every window; only the new control is restacked, so filling a
     // sheet stays linear.

@@ -27,6 +27,9 @@ public:
     virtual double ContentScale() const { return ViewScale(); }
     void ViewScaleChanged() override;
     virtual void InsertControl(TControl* control);
+    // Whether a child control whose Visible holds is shown now (a page control shows only its
+    // active page).
+    virtual bool ShowsControl(const TControl* control) const { return control != nullptr; }
     virtual void RemoveControl(TControl* control);
     void RaiseControl(TControl* control);
     void LowerControl(TControl* control);
