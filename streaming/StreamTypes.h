@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // The flags of an object's prefix byte.
 inline constexpr uint8_t kFlagInherited = 1;
@@ -11,6 +12,21 @@ inline constexpr uint8_t kFlagInline = 4;
 
 // The high four bits of a prefix byte are all set; a class name is never that long in practice.
 inline constexpr uint8_t kPrefixMask = 0xF0;
+
+// The longest short string of the binary form (names, identifiers, set members): longer ones are
+// cut to this many bytes.
+inline constexpr size_t kShortStringMax = 255;
+
+// Identifiers such as True and nil are recognised without regard to ASCII case.
+inline bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i] >= 'A' && a[i] <= 'Z' ? char(a[i] + 32) : a[i];
+        const char y = b[i] >= 'A' && b[i] <= 'Z' ? char(b[i] + 32) : b[i];
+        if (x != y) return false;
+    }
+    return true;
+}
 
 // Objects, lists, collections and their items nest at most this deep; the readers refuse deeper
 // input with "Invalid stream format: nesting too deep (more than 1000 levels)". Diagrams nest

@@ -6,16 +6,8 @@
 
 namespace {
 
-constexpr size_t kShortStringMax = 255;
-
 std::string_view Short(std::string_view text) {
     return text.substr(0, std::min(text.size(), kShortStringMax));
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-    });
 }
 
 } // namespace
@@ -48,13 +40,13 @@ void TBinaryForm::StringValue(TStringEncoding encoding, std::string_view data) {
 }
 
 void TBinaryForm::IdentValue(std::string_view name) {
-    if (EqualsIgnoringCase(name, "False"))
+    if (EqualsIgnoringAsciiCase(name, "False"))
         next_.IdentValue("False");
-    else if (EqualsIgnoringCase(name, "True"))
+    else if (EqualsIgnoringAsciiCase(name, "True"))
         next_.IdentValue("True");
-    else if (EqualsIgnoringCase(name, "Null") && !inList_.back())
+    else if (EqualsIgnoringAsciiCase(name, "Null") && !inList_.back())
         next_.IdentValue("Null");
-    else if (EqualsIgnoringCase(name, "nil"))
+    else if (EqualsIgnoringAsciiCase(name, "nil"))
         next_.IdentValue("nil");
     else
         next_.IdentValue(Short(name));

@@ -6,18 +6,6 @@
 #include <bit>
 #include <cstring>
 
-namespace {
-
-constexpr size_t kShortStringMax = 255;
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return (x >= 'A' && x <= 'Z' ? x + 32 : x) == (y >= 'A' && y <= 'Z' ? y + 32 : y);
-    });
-}
-
-} // namespace
-
 void TBinaryWriter::BeginObject(const TObjectHeader& header) {
     if (inList_.empty()) out_.Append(std::string_view(kSignature, sizeof kSignature));
     inList_.push_back(false);
@@ -99,13 +87,13 @@ void TBinaryWriter::StringValue(TStringEncoding encoding, std::string_view data)
 }
 
 void TBinaryWriter::IdentValue(std::string_view name) {
-    if (EqualsIgnoringCase(name, "False")) {
+    if (EqualsIgnoringAsciiCase(name, "False")) {
         out_.PutByte(vaFalse);
-    } else if (EqualsIgnoringCase(name, "True")) {
+    } else if (EqualsIgnoringAsciiCase(name, "True")) {
         out_.PutByte(vaTrue);
-    } else if (EqualsIgnoringCase(name, "Null") && !inList_.back()) {
+    } else if (EqualsIgnoringAsciiCase(name, "Null") && !inList_.back()) {
         out_.PutByte(vaNull);
-    } else if (EqualsIgnoringCase(name, "nil")) {
+    } else if (EqualsIgnoringAsciiCase(name, "nil")) {
         out_.PutByte(vaNil);
     } else {
         out_.PutByte(vaIdent);
