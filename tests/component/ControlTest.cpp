@@ -80,6 +80,34 @@ TEST(Control, ChildrenFreedWithTheirParentAreDeletedWithIt) {
     EXPECT_EQ(d.root->PageCount(), 0);
 }
 
+// Sheets that are never shown leave nothing in Qt's queue of posted events: each event posted
+// to a control later, and each control's deletion, would search that queue from end to end.
+TEST(Control, HiddenSheetsLeaveNothingInQtsQueueOfPostedEvents) {
+    // Counts the posted events that reach a widget on a sheet.
+    struct TCounter : QObject {
+        int onSheets = 0;
+        bool eventFilter(QObject* o, QEvent*) override {
+            for (auto* w = qobject_cast<QWidget*>(o); w; w = w->parentWidget())
+                if (qobject_cast<TTabSheet*>(w)) ++onSheets;
+            return false;
+        }
+    } counter;
+    Diagram d;
+    for (int i = 0; i < 50; ++i) {
+        auto* sheet = d.Make<TTabSheet>(QString("TabSheet%1").arg(i), d.root);
+        auto* box = d.Make<TScrollBox>(QString("ScrollBox%1").arg(i), sheet);
+        box->SetAlign(alClient);
+        box->VertScrollBar()->SetPosition(40);
+        auto* panel = d.Make<TPanel>(QString("LogicPanel%1").arg(i), box);
+        panel->SetBounds(0, 0, 2500, 1900);
+        d.Make<TShape>(QString("Shape%1").arg(i), panel);
+    }
+    qApp->installEventFilter(&counter);
+    QCoreApplication::sendPostedEvents();
+    qApp->removeEventFilter(&counter);
+    EXPECT_EQ(counter.onSheets, 0);
+}
+
 TEST(Control, OwnerAndParentAreSeparate) {
     Diagram d;
     auto* sheet = d.Make<TTabSheet>("TabSheet1", d.root);

@@ -14,6 +14,9 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -291,6 +294,59 @@ TEST_F(DiagramFiles, ThePagesFillTheWindowAfterOpenNewAndAFailedOpen) {
         EXPECT_GT(sheet->width(), 1000);
         EXPECT_EQ(form->CurrentScrollBox->size(), sheet->size());
     }
+}
+
+// A sheet gets its scroll area and bars when it is first shown: a diagram of many sheets makes
+// them for the one shown only. Until then the positions the file gave are kept, saved as they
+// were, and applied when the user opens the sheet.
+TEST_F(DiagramFiles, SheetsGetTheirScrollBarsWhenFirstShownWithThePositionsTheFileGave) {
+    QByteArray text = "object PageControl1: TPageControl\r\n  ActivePage = TabSheet1\r\n";
+    for (int i = 1; i <= 3; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "  object TabSheet" + n + ": TTabSheet\r\n    Caption = 'S" + n + "'\r\n"
+                "    object ScrollBox" + n + ": TScrollBox\r\n      Align = alClient\r\n"
+                "      HorzScrollBar.Position = " + QByteArray::number(i * 30) + "\r\n"
+                "      VertScrollBar.Position = " + QByteArray::number(i * 40) + "\r\n"
+                "      object LogicPanel" + n + ": TPanel\r\n        Width = 2500\r\n"
+                "        Height = 1900\r\n      end\r\n    end\r\n  end\r\n";
+    }
+    text += "end\r\n";
+    Write(Path("three.txt"), text);
+    form->resize(800, 600);
+    TestPrompter().ExpectOpenFile(Path("three.txt"));
+    TestPrompter().ExpectMessage(mbOK); // the file has no title
+    form->Action("FileOpen1")->trigger();
+    QCoreApplication::processEvents();
+    auto box = [&](int i) {
+        return dynamic_cast<TScrollBox*>(form->PageControl1->FindComponent(QString("ScrollBox%1").arg(i)));
+    };
+    auto hasArea = [&](int i) { return box(i)->findChild<QScrollArea*>() != nullptr; };
+    ASSERT_TRUE(box(1) && box(2) && box(3));
+    EXPECT_TRUE(hasArea(1));
+    EXPECT_FALSE(hasArea(2));
+    EXPECT_FALSE(hasArea(3));
+    EXPECT_EQ(box(1)->ScrollArea()->verticalScrollBar()->value(), 40);
+    // A sheet never shown answers from what the file gave.
+    EXPECT_EQ(box(2)->VertScrollBar()->Position(), 80);
+    EXPECT_EQ(box(2)->VisibleRect().topLeft(), QPoint(60, 80));
+
+    TTabStrip* strip = form->PageControl1->TabStrip();
+    QTest::mouseClick(strip, Qt::LeftButton, Qt::NoModifier, strip->TabRect(1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->PageControl1->ActivePageIndex(), 1);
+    ASSERT_TRUE(hasArea(2));
+    QScrollArea* area = box(2)->ScrollArea();
+    EXPECT_TRUE(area->isVisible());
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 60);
+    EXPECT_EQ(area->verticalScrollBar()->value(), 80);
+    EXPECT_EQ(area->widget(), box(2)->ClientWidget());
+    EXPECT_TRUE(static_cast<TControl*>(form->PageControl1->FindComponent("LogicPanel2"))->isVisible());
+    EXPECT_FALSE(hasArea(3));
+
+    SaveAs(Path("again.txt"));
+    const QByteArray saved = Read(Path("again.txt"));
+    EXPECT_TRUE(saved.contains("HorzScrollBar.Position = 90\r\n      VertScrollBar.Position = 120"))
+        << saved.constData();
 }
 
 } // namespace

@@ -86,6 +86,11 @@ TControl::TControl(TComponent* owner)
         ApplyFont();
         FontChanged();
     };
+    // Qt posts every new widget a request to polish it. A control is polished when it is first
+    // shown; a diagram's thousands of hidden controls would otherwise keep Qt's queue of posted
+    // events long, and each later event posted to one of them, and its deletion, searches that
+    // queue from end to end.
+    QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
     QWidget::setVisible(false);
     ApplyFont();
     if (madeForParent == 0) QWidget::setParent(nullptr);

@@ -17,8 +17,9 @@ const TClassInfo& TControlScrollBar::StaticClass() {
     return info;
 }
 
-TControlScrollBar::TControlScrollBar(QScrollBar* bar) : bar_(bar) {
-    bar_->setTracking(false);
+void TControlScrollBar::Attach(QScrollBar* bar) {
+    bar_ = bar;
+    bar_->setTracking(tracking_);
     bar_->setSingleStep(increment_);
 }
 
@@ -30,7 +31,10 @@ int TControlScrollBar::ToPixels(int units) const {
     return scale_ == 1.0 ? units : int(std::lround(units * scale_));
 }
 
-int TControlScrollBar::PixelPosition() const { return pending_ >= 0 ? pending_ : bar_->value(); }
+int TControlScrollBar::PixelPosition() const {
+    if (pending_ >= 0) return pending_;
+    return bar_ ? bar_->value() : 0;
+}
 
 int TControlScrollBar::Position() const { return ToUnits(PixelPosition()); }
 
@@ -38,9 +42,9 @@ void TControlScrollBar::SetPosition(int v) { SetPixelPosition(ToPixels(std::max(
 
 void TControlScrollBar::SetPixelPosition(int v) {
     v = std::max(0, v);
-    if (v > bar_->maximum()) {
+    if (!bar_ || v > bar_->maximum()) {
         pending_ = v;
-        bar_->setValue(bar_->maximum());
+        if (bar_) bar_->setValue(bar_->maximum());
         return;
     }
     pending_ = -1;
@@ -48,21 +52,21 @@ void TControlScrollBar::SetPixelPosition(int v) {
 }
 
 void TControlScrollBar::ApplyPendingPosition() {
-    if (pending_ >= 0 && pending_ <= bar_->maximum()) {
+    if (bar_ && pending_ >= 0 && pending_ <= bar_->maximum()) {
         const int v = pending_;
         pending_ = -1;
         bar_->setValue(v);
     }
 }
 
-bool TControlScrollBar::Tracking() const { return bar_->hasTracking(); }
-void TControlScrollBar::SetTracking(bool v) { bar_->setTracking(v); }
+void TControlScrollBar::SetTracking(bool v) {
+    tracking_ = v;
+    if (bar_) bar_->setTracking(v);
+}
 
 void TControlScrollBar::SetIncrement(int v) {
     increment_ = v;
-    bar_->setSingleStep(v);
+    if (bar_) bar_->setSingleStep(v);
 }
 
 void TControlScrollBar::SetVisible(bool v) { visible_ = v; }
-
-int TControlScrollBar::Range() const { return ToUnits(bar_->maximum() + bar_->pageStep()); }

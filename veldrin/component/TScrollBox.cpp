@@ -45,15 +45,34 @@ const TClassInfo& TScrollBox::StaticClass() {
     return info;
 }
 
-TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
+TScrollBox::TScrollBox(TComponent* owner)
+    : TWinControl(owner), horz_(std::make_unique<TControlScrollBar>()),
+      vert_(std::make_unique<TControlScrollBar>()) {
+    // The content waits inside the box, hidden, until the box is first shown (see EnsureArea).
+    content_ = new QWidget(this);
+    QCoreApplication::removePostedEvents(content_, QEvent::PolishRequest);
+    content_->hide();
+    content_->installEventFilter(this);
+    SetParentColor(true);
+    SetBounds(0, 0, 185, 41);
+}
+
+TScrollBox::~TScrollBox() = default;
+
+QWidget* TScrollBox::ClientWidget() { return content_; }
+
+QScrollArea* TScrollBox::ScrollArea() {
+    EnsureArea();
+    return area_;
+}
+
+void TScrollBox::EnsureArea() {
+    if (area_) return;
     area_ = new QScrollArea(this);
     area_->setFrameShape(QFrame::NoFrame);
     area_->setWidgetResizable(false);
-    content_ = new QWidget;
-    content_->installEventFilter(this);
-    area_->setWidget(content_);
-    horz_ = std::make_unique<TControlScrollBar>(area_->horizontalScrollBar());
-    vert_ = std::make_unique<TControlScrollBar>(area_->verticalScrollBar());
+    area_->setGeometry(rect());
+    ApplyViewportColor();
     for (QScrollBar* bar : {area_->horizontalScrollBar(), area_->verticalScrollBar()}) {
         connect(bar, &QScrollBar::valueChanged, this, [this] {
             if (OnScroll) OnScroll();
@@ -63,17 +82,19 @@ TScrollBox::TScrollBox(TComponent* owner) : TWinControl(owner) {
             vert_->ApplyPendingPosition();
         });
     }
-    SetParentColor(true);
-    SetBounds(0, 0, 185, 41);
+    horz_->Attach(area_->horizontalScrollBar());
+    vert_->Attach(area_->verticalScrollBar());
+    area_->setWidget(content_);
+    horz_->ApplyPendingPosition();
+    vert_->ApplyPendingPosition();
+    // A box not shown yet shows its new child with itself; one being shown has shown its
+    // children already.
+    if (isVisible()) area_->show();
 }
 
-TScrollBox::~TScrollBox() = default;
-
-QWidget* TScrollBox::ClientWidget() { return content_; }
-
 QRect TScrollBox::VisibleRect() const {
-    const QRect pixels(area_->horizontalScrollBar()->value(), area_->verticalScrollBar()->value(),
-                       area_->viewport()->width(), area_->viewport()->height());
+    const QSize view = ViewportSize();
+    const QRect pixels(horz_->PixelPosition(), vert_->PixelPosition(), view.width(), view.height());
     const double scale = ContentScale();
     if (scale == 1.0) return pixels;
     // Only what is wholly in view: the first unit starting in it to the last one ending in it.
@@ -84,7 +105,7 @@ QRect TScrollBox::VisibleRect() const {
     return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-QSize TScrollBox::ViewportSize() const { return area_->viewport()->size(); }
+QSize TScrollBox::ViewportSize() const { return area_ ? area_->viewport()->size() : size(); }
 
 void TScrollBox::SetZoom(double zoom, const QPoint& anchor) {
     zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
@@ -148,12 +169,22 @@ QSize TScrollBox::ScaledExtent(const TControl* control) const {
 }
 
 void TScrollBox::resizeEvent(QResizeEvent* e) {
-    area_->setGeometry(rect());
+    if (area_) area_->setGeometry(rect());
     TWinControl::resizeEvent(e);
+}
+
+void TScrollBox::showEvent(QShowEvent* e) {
+    EnsureArea();
+    TWinControl::showEvent(e);
 }
 
 void TScrollBox::ColorChanged() {
     TWinControl::ColorChanged();
+    ApplyViewportColor();
+}
+
+void TScrollBox::ApplyViewportColor() {
+    if (!area_) return;
     QPalette pal = area_->viewport()->palette();
     pal.setColor(QPalette::Window, ColorToQColor(Color()));
     area_->viewport()->setPalette(pal);

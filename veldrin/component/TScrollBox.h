@@ -9,7 +9,9 @@
 class QScrollArea;
 
 // A scrolling container. Its child controls live on a content widget inside a scroll area; the
-// content grows to hold them all. The content can be shown zoomed: its controls keep their
+// content grows to hold them all. The scroll area, with its bars, is made when the box is first
+// shown or asked for it: a diagram's many sheets that are never looked at go without. Until then
+// the scroll positions are kept by the bars' properties and the whole box is the visible area. The content can be shown zoomed: its controls keep their
 // bounds and are drawn, and read the mouse, at the zoom (see TControl::ViewScale).
 class TScrollBox : public TWinControl {
     Q_OBJECT
@@ -21,7 +23,7 @@ public:
     TControlScrollBar* HorzScrollBar() const { return horz_.get(); }
     TControlScrollBar* VertScrollBar() const { return vert_.get(); }
     QWidget* ClientWidget() override;
-    QScrollArea* ScrollArea() const { return area_; }
+    QScrollArea* ScrollArea();
     // The part of the content currently visible, in the units of the content's controls.
     QRect VisibleRect() const;
     // The visible area in pixels.
@@ -47,17 +49,20 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void ColorChanged() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void EnsureArea();
+    void ApplyViewportColor();
     // Grows the content at once to hold the control; anything that may shrink it is measured
     // again once the current event is handled, so loading many children stays linear.
     void ContentMayChange(TControl* control);
     // The pixels the content needs to show the control at the content's scale.
     QSize ScaledExtent(const TControl* control) const;
 
-    QScrollArea* area_;
+    QScrollArea* area_ = nullptr;
     QWidget* content_;
     std::unique_ptr<TControlScrollBar> horz_, vert_;
     bool remeasurePending_ = false;

@@ -18,19 +18,32 @@ const TClassInfo& TgcMultiPolyline::StaticClass() {
     return info;
 }
 
-TgcMultiPolyline::TgcMultiPolyline(TComponent* owner)
-    : TGraphicControl(owner), popup_(new TPopupMenu) {
+TgcMultiPolyline::TgcMultiPolyline(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 80, 40);
-    popup_->AddItem("Add Point", [this] { AddPointClick(); });
-    popup_->AddItem("Delete Point", [this] { DeletePointClick(); });
+}
+
+TPopupMenu* TgcMultiPolyline::PopupItems() const {
+    if (popup_) return popup_.get();
+    popup_.reset(new TPopupMenu);
+    auto* self = const_cast<TgcMultiPolyline*>(this);
+    popup_->AddItem("Add Point", [self] { self->AddPointClick(); });
+    popup_->AddItem("Delete Point", [self] { self->DeletePointClick(); });
     popup_->AddItem("Invert Output",
-                    [this] { ForSelectedLogicLine(&TLogicLine::InvertOutputClick); });
+                    [self] { self->ForSelectedLogicLine(&TLogicLine::InvertOutputClick); });
     popup_->AddItem("Set Output Priority (-1)",
-                    [this] { ForSelectedLogicLine(&TLogicLine::SetOutputPriorityClick); });
+                    [self] { self->ForSelectedLogicLine(&TLogicLine::SetOutputPriorityClick); });
     popup_->AddItem("Disconnect Input",
-                    [this] { ForSelectedLogicLine(&TLogicLine::DisconnectInputClick); });
+                    [self] { self->ForSelectedLogicLine(&TLogicLine::DisconnectInputClick); });
     popup_->AddItem("Delete LogicElement",
-                    [this] { ForSelectedLogicLine(&TLogicLine::DeleteLogicElementClick); });
+                    [self] { self->ForSelectedLogicLine(&TLogicLine::DeleteLogicElementClick); });
+    EnableDesignItems();
+    return popup_.get();
+}
+
+void TgcMultiPolyline::EnableDesignItems() const {
+    if (!popup_) return;
+    for (TPopupItem item : {piAddPoint, piDeletePoint, piDisconnectInput, piDeleteLogicElement})
+        popup_->Items(item)->setEnabled(designMode_);
 }
 
 TgcMultiPolyline::~TgcMultiPolyline() {
@@ -136,8 +149,7 @@ void TgcMultiPolyline::SetDesignMode(bool on) {
         for (TPolyLine* line : lines_)
             line->SetSelected(false);
     designMode_ = on;
-    for (TPopupItem item : {piAddPoint, piDeletePoint, piDisconnectInput, piDeleteLogicElement})
-        PopupItem(item)->setEnabled(on);
+    EnableDesignItems();
 }
 
 // --- mouse --------------------------------------------------------------------------------------
@@ -150,8 +162,8 @@ void TgcMultiPolyline::MouseDown(TMouseButton button, TShiftState shift, int x, 
         if (Hosts(line)) line->MouseDown(button, shift, x, y);
     if (popupRequested_) {
         popupRequested_ = false;
-        popup_->SetPopupComponent(this);
-        popup_->Popup(ClientToScreen(popupPos_));
+        PopupItems()->SetPopupComponent(this);
+        PopupItems()->Popup(ClientToScreen(popupPos_));
     }
 }
 

@@ -48,8 +48,9 @@ public:
     bool DesignMode() const { return designMode_; }
     void SetDesignMode(bool on);
     const std::vector<TPolyLine*>& Lines() const { return lines_; }
-    TPopupMenu* PopupItems() const { return popup_.get(); }
-    QAction* PopupItem(TPopupItem item) const { return popup_->Items(item); }
+    // The popup menu of the lines, made when first asked for: most sheets never open it.
+    TPopupMenu* PopupItems() const;
+    QAction* PopupItem(TPopupItem item) const { return PopupItems()->Items(item); }
     int Unique() const { return unique_; }
     void SetUnique(int v) { unique_ = v; }
 
@@ -109,6 +110,8 @@ private:
     void DeletePointClick();
     // Runs a popup command of the selected logic line.
     void ForSelectedLogicLine(void (TLogicLine::*command)());
+    // The items that change a diagram are enabled in design mode only.
+    void EnableDesignItems() const;
 
     bool snapOn_ = true;
     int gridSize_ = 5;
@@ -118,7 +121,7 @@ private:
     // mouse event, so it must not cost a search through thousands of lines.
     std::unordered_set<const TPolyLine*> hosted_;
     bool paintPending_ = false;
-    std::unique_ptr<TPopupMenu, TComponentDeleter> popup_;
+    mutable std::unique_ptr<TPopupMenu, TComponentDeleter> popup_;
     int unique_ = 0;
 
     bool popupRequested_ = false;
