@@ -60,6 +60,7 @@ BENCHMARK(BM_SheetsOpen)
     ->Arg(100)
     ->Arg(1000)
     ->Arg(4000)
+    ->Arg(20000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
@@ -73,7 +74,7 @@ void BM_SheetSwitch(benchmark::State& state) {
         Settle();
     }
 }
-BENCHMARK(BM_SheetSwitch)->Arg(100)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SheetSwitch)->Arg(100)->Arg(4000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 void BM_SheetRename(benchmark::State& state) {
     TWindow w;
