@@ -37,8 +37,7 @@ const QString& SheetsFile(int sheets) {
 
 struct TWindow : BenchWindow::TWindow {
     void Open(int sheets) {
-        form->FileName = SheetsFile(sheets);
-        form->ReadDiagram();
+        form->OpenFile(SheetsFile(sheets));
         Settle();
     }
     TPageControl* Pages() const { return form->PageControl1; }

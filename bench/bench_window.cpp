@@ -20,6 +20,7 @@
 #include "TPrompterScope.h"
 #include "TScriptedPrompter.h"
 #include "TScrollBox.h"
+#include "TTabSheet.h"
 
 #include <QApplication>
 #include <QFile>
@@ -34,8 +35,7 @@ using BenchWindow::SheetFile;
 
 struct TWindow : BenchWindow::TWindow {
     void Open() {
-        form->FileName = SheetFile();
-        form->ReadDiagram();
+        form->OpenFile(SheetFile());
         Settle();
     }
     void New() {
@@ -132,17 +132,24 @@ void BM_WindowNew(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowNew)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Closing with the diagram as opened (arg 0), or changed since (arg 1): a changed diagram is
+// kept for Recover as the window goes, its text written to a file first.
 void BM_WindowClose(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<TWindow>();
         w->Open();
+        if (state.range(0)) {
+            w->form->PageControl1->ActivePage()->SetCaption("Changed");
+            w->form->CheckModified();
+            if (!w->form->Modified()) state.SkipWithError("the change was not seen");
+        }
         state.ResumeTiming();
         w->form->close();
         w.reset();
         QApplication::processEvents();
     }
 }
-BENCHMARK(BM_WindowClose)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_WindowClose)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

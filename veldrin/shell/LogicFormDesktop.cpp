@@ -131,13 +131,13 @@ void TLogicForm::EndDesktopSession() {
         return;
     }
     // The window is going: the status bar would not be seen, so a failure is shown in a box.
-    if (!KeepUnsavedDiagram()) Prompter().MessageDlg(StatusPanelText(0), mtError, mbOK);
+    if (!KeepCheckedDiagram()) Prompter().MessageDlg(StatusPanelText(0), mtError, mbOK);
 }
 
 bool TLogicForm::SetAsideChangedDiagram() {
     // Open never asks, by the window's rule: a changed diagram it replaces stays kept for Recover.
     CheckModified();
-    if (!modified_ || !KeepUnsavedDiagram()) return false;
+    if (!modified_ || !KeepCheckedDiagram()) return false;
     // No longer this session's: offered by Recover like the work of an earlier session.
     recoveryPath_.clear();
     recoveryLock_.reset();
@@ -242,6 +242,10 @@ void TLogicForm::SetModified(bool modified) {
 
 bool TLogicForm::KeepUnsavedDiagram() {
     CheckModified();
+    return KeepCheckedDiagram();
+}
+
+bool TLogicForm::KeepCheckedDiagram() {
     if (!modified_) return true;
     const std::size_t digest = currentDigest_;
     if (!recoveryPath_.isEmpty() && digest == keptDigest_ && QFileInfo(recoveryPath_).isFile())

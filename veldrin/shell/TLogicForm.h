@@ -212,6 +212,8 @@ private:
     void UpdateRecentFilesMenu();
     void UpdateDesktopActions();
     void ForgetOwnRecovery();
+    // KeepUnsavedDiagram right after CheckModified: the diagram is not written out twice.
+    bool KeepCheckedDiagram();
     bool SetAsideChangedDiagram();
     void SaySetAside();
     bool modified_ = false;
