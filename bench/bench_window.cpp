@@ -146,8 +146,12 @@ void BM_WindowClose(benchmark::State& state) {
         }
         state.ResumeTiming();
         w->form->close();
+        const QString kept = w->form->RecoveryPath();
         w.reset();
         QApplication::processEvents();
+        state.PauseTiming();
+        if (state.range(0) && !QFile::remove(kept)) state.SkipWithError("nothing was kept");
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_WindowClose)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);

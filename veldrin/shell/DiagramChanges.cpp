@@ -54,8 +54,10 @@ std::size_t DesignDigest(const TComponent* root) {
     return std::hash<std::string_view>{}(WriteBinaryStream(tree));
 }
 
-QByteArray DiagramText(const TComponent* root) {
-    const std::string text = BinaryToText(WriteBinaryStream(TComponentStreamer::WriteTree(root)));
+QByteArray DiagramText(const TComponent* root) { return DiagramText(TComponentStreamer::WriteTree(root)); }
+
+QByteArray DiagramText(const TStreamObject& picture) {
+    const std::string text = BinaryToText(WriteBinaryStream(picture));
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 class TComponent;
+class TStreamObject;
 
 // How the diagram window tells whether a diagram changed since it was last opened or saved:
 // it compares what a save would write, without what only the view or a run changes.
@@ -17,5 +18,7 @@ std::size_t DesignDigest(const TComponent* root);
 
 // The diagram under root in the component text format, as Save writes the diagram file.
 QByteArray DiagramText(const TComponent* root);
+// The same from the tree TComponentStreamer::WriteTree wrote of the diagram.
+QByteArray DiagramText(const TStreamObject& picture);
 
 } // namespace DiagramChanges

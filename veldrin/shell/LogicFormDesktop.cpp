@@ -5,9 +5,12 @@
 #include "CommandRunner.h"
 #include "DesktopSession.h"
 #include "DiagramChanges.h"
+#include "TComponentStreamer.h"
 #include "TDiagramHistory.h"
 #include "THelpText.h"
 #include "TLogicForm.h"
+
+#include "TComponentStreamer.h"
 #include "TPageControl.h"
 #include "TPrompter.h"
 
@@ -125,19 +128,21 @@ void TLogicForm::StartDesktopSession() {
 void TLogicForm::EndDesktopSession() {
     DesktopSession::SetWindowGeometry(saveGeometry());
     keepTimer_->stop();
-    CheckModified();
+    TStreamObject picture = PictureOfDiagram();
+    CheckModified(&picture);
     if (!modified_) {
         ForgetOwnRecovery(); // saved, or thrown away by New: nothing to keep
         return;
     }
     // The window is going: the status bar would not be seen, so a failure is shown in a box.
-    if (!KeepCheckedDiagram()) Prompter().MessageDlg(StatusPanelText(0), mtError, mbOK);
+    if (!KeepCheckedDiagram(&picture)) Prompter().MessageDlg(StatusPanelText(0), mtError, mbOK);
 }
 
 bool TLogicForm::SetAsideChangedDiagram() {
     // Open never asks, by the window's rule: a changed diagram it replaces stays kept for Recover.
-    CheckModified();
-    if (!modified_ || !KeepCheckedDiagram()) return false;
+    TStreamObject picture = PictureOfDiagram();
+    CheckModified(&picture);
+    if (!modified_ || !KeepCheckedDiagram(&picture)) return false;
     // No longer this session's: offered by Recover like the work of an earlier session.
     recoveryPath_.clear();
     recoveryLock_.reset();
@@ -207,12 +212,16 @@ void TLogicForm::UpdateDesktopActions() {
 
 // One look at the diagram serves both the undo history (a difference is a step) and the changed
 // mark (the digest of the design against the one saved).
-void TLogicForm::CheckModified() {
+TStreamObject TLogicForm::PictureOfDiagram() const {
+    return PageControl1 ? TComponentStreamer::WriteTree(PageControl1) : TStreamObject();
+}
+
+void TLogicForm::CheckModified(TStreamObject* picture) {
     if (!PageControl1) return;
     if (history_->Root() != PageControl1)
         history_->Reset(PageControl1);
     else
-        history_->Record();
+        history_->Record(picture);
     currentDigest_ = history_->Digest();
     SetModified(!savedDigestKnown_ || currentDigest_ != savedDigest_);
 }
@@ -241,11 +250,12 @@ void TLogicForm::SetModified(bool modified) {
 }
 
 bool TLogicForm::KeepUnsavedDiagram() {
-    CheckModified();
-    return KeepCheckedDiagram();
+    TStreamObject picture = PictureOfDiagram();
+    CheckModified(&picture);
+    return KeepCheckedDiagram(&picture);
 }
 
-bool TLogicForm::KeepCheckedDiagram() {
+bool TLogicForm::KeepCheckedDiagram(const TStreamObject* picture) {
     if (!modified_) return true;
     const std::size_t digest = currentDigest_;
     if (!recoveryPath_.isEmpty() && digest == keptDigest_ && QFileInfo(recoveryPath_).isFile())
@@ -255,7 +265,7 @@ bool TLogicForm::KeepCheckedDiagram() {
         recoveryLock_ = DesktopSession::LockRecovery(recoveryPath_);
     }
     try {
-        DesktopSession::WriteRecovery(recoveryPath_, DiagramChanges::DiagramText(PageControl1),
+        DesktopSession::WriteRecovery(recoveryPath_, DiagramChanges::DiagramText(*picture),
                                       FileName);
     } catch (const std::exception& e) {
         SetStatusPanelText(0, "Unsaved work could not be kept: " + QString::fromUtf8(e.what()));

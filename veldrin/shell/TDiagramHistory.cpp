@@ -142,40 +142,50 @@ void TDiagramHistory::Reset(TComponent* root) {
     current_ = false;
 }
 
-void TDiagramHistory::Scan(TState& into, std::string& activePage) const {
+void TDiagramHistory::Scan(TState& into, std::string& activePage, TStreamObject* picture) const {
     into.clear();
     activePage.clear();
     if (!root_) return;
-    TStreamObject tree = TComponentStreamer::WriteTree(root_);
-    if (const TStreamValue* page = tree.FindProperty("ActivePage")) activePage = page->Text;
+    TStreamObject written;
+    if (!picture) {
+        written = TComponentStreamer::WriteTree(root_);
+        picture = &written;
+    }
+    if (const TStreamValue* page = picture->FindProperty("ActivePage")) activePage = page->Text;
+    // The tree is walked in place and left as it was: a picture given is used again after.
     struct TPending {
-        TStreamObject object;
-        std::string parent;
-        std::string previous;
+        TStreamObject* object;
+        const std::string* parent;
+        const std::string* previous;
         int depth;
         int index;
     };
+    static const std::string none;
     std::vector<TPending> pending;
-    pending.push_back({std::move(tree), {}, {}, 0, 0});
+    pending.push_back({picture, &none, &none, 0, 0});
     while (!pending.empty()) {
-        TPending item = std::move(pending.back());
+        const TPending item = pending.back();
         pending.pop_back();
-        std::vector<TStreamObject> children;
-        children.swap(item.object.Children);
-        for (size_t i = children.size(); i-- > 0;)
-            pending.push_back({std::move(children[i]), item.object.Name,
-                               i > 0 ? children[i - 1].Name : std::string(), item.depth + 1,
+        TStreamObject& object = *item.object;
+        for (size_t i = object.Children.size(); i-- > 0;)
+            pending.push_back({&object.Children[i], &object.Name,
+                               i > 0 ? &object.Children[i - 1].Name : &none, item.depth + 1,
                                int(i)});
+        // An object's state holds its own properties, not its children's: they are set aside
+        // while it is written (moving the vector keeps the children where they are).
+        std::vector<TStreamObject> children;
+        children.swap(object.Children);
         TObjectState state;
-        state.className = item.object.ClassName;
-        state.parent = std::move(item.parent);
-        state.previous = std::move(item.previous);
+        state.className = object.ClassName;
+        state.parent = *item.parent;
+        state.previous = *item.previous;
         state.depth = item.depth;
         state.index = item.index;
-        state.stored = WriteBinaryStream(item.object);
+        state.stored = WriteBinaryStream(object);
         const auto& view = ViewProperties(state.className, state.depth == 0);
-        if (!view.empty()) state.design = Without(item.object, view);
-        into.insert_or_assign(item.object.Name, std::move(state));
+        if (!view.empty()) state.design = Without(object, view);
+        object.Children.swap(children);
+        into.insert_or_assign(object.Name, std::move(state));
     }
 }
 
@@ -202,13 +212,13 @@ TDiagramHistory::TObjectState TDiagramHistory::Describe(TComponent* object) cons
     return state;
 }
 
-void TDiagramHistory::Record() {
+void TDiagramHistory::Record(TStreamObject* picture) {
     if (!root_) return;
     current_ = false;
     TState next;
     next.reserve(state_.size() + 16);
     std::string page;
-    Scan(next, page);
+    Scan(next, page, picture);
     std::vector<TChange> before;
     std::vector<TChange> after;
     std::size_t digest = 0;

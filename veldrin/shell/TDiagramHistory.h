@@ -12,6 +12,7 @@
 class QUndoStack;
 class TComponent;
 class TDiagramStep;
+class TStreamObject;
 
 // The diagram's undo history. Every design edit, whichever command, click, drag, value editor or
 // inspector made it, ends in a look at the diagram (the window's check after each click, key and
@@ -34,8 +35,10 @@ public:
     // Forgets every step: root holds a diagram just opened or made.
     void Reset(TComponent* root);
     TComponent* Root() const { return root_; }
-    // Looks at the diagram: a difference from the state last seen is pushed as one step.
-    void Record();
+    // Looks at the diagram: a difference from the state last seen is pushed as one step. A
+    // picture of the diagram just written (TComponentStreamer::WriteTree of the root) may be
+    // given, to be looked at instead; it is left as it was.
+    void Record(TStreamObject* picture = nullptr);
     // Whether the diagram is known as it stands without a look: true from an undo or redo until
     // the next look, or until this is asked.
     bool TakeCurrent() { return std::exchange(current_, false); }
@@ -72,7 +75,7 @@ private:
         TObjectState state;
     };
 
-    void Scan(TState& into, std::string& activePage) const;
+    void Scan(TState& into, std::string& activePage, TStreamObject* picture = nullptr) const;
     // Puts each object of the step into the state it holds in to (freed when it did not
     // exist), then shows the page that was active.
     void Apply(const std::vector<TChange>& to, const std::string& activePage);

@@ -31,6 +31,7 @@ class TPageControl;
 class TPanel;
 class TPopupMenu;
 class TScrollBox;
+class TStreamObject;
 class TControl;
 class TgcMultiPolyline;
 class TLogicLine;
@@ -159,7 +160,9 @@ public:
     // Whether the diagram differs from the one last opened or saved (the title's asterisk). The
     // window looks after every command, click and key in Design mode, every minute and at exit.
     bool Modified() const { return modified_; }
-    void CheckModified();
+    // picture: the diagram just written by PictureOfDiagram, looked at instead of writing it
+    // again.
+    void CheckModified(TStreamObject* picture = nullptr);
     // Keeps the diagram (when changed) in the user's data folder as this session's recovery
     // file; false, with a status bar message, when it cannot be written.
     bool KeepUnsavedDiagram();
@@ -212,8 +215,10 @@ private:
     void UpdateRecentFilesMenu();
     void UpdateDesktopActions();
     void ForgetOwnRecovery();
-    // KeepUnsavedDiagram right after CheckModified: the diagram is not written out twice.
-    bool KeepCheckedDiagram();
+    // The diagram as its file holds it, written once for both the check and the copy kept.
+    TStreamObject PictureOfDiagram() const;
+    // KeepUnsavedDiagram right after CheckModified with the same picture.
+    bool KeepCheckedDiagram(const TStreamObject* picture);
     bool SetAsideChangedDiagram();
     void SaySetAside();
     bool modified_ = false;
