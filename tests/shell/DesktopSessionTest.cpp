@@ -3,6 +3,7 @@
 // The test main enables QStandardPaths' test mode and gives QSettings a folder of the run's own;
 // every test here starts with empty settings and no kept diagrams.
 #include "DesktopSession.h"
+#include "DiagramChanges.h"
 #include "CommandLine.h"
 #include "DiagramClasses.h"
 #include "TAboutBox.h"
@@ -375,9 +376,16 @@ TEST_F(DesktopSessionTest, AChangedDiagramIsKeptOnExitAndRecoveredUnderItsNameAs
     form->OpenFile(pump);
     AddAnd();
     const int count = form->LogicCounter->Count();
+    const QByteArray text = DiagramChanges::DiagramText(form->PageControl1);
     Exit(); // nothing asked: the prompter holds no answer
     ASSERT_EQ(Kept().size(), 1);
     EXPECT_TRUE(Kept().first().startsWith(DesktopSession::RecoveryFolder()));
+    {
+        // What Save would have written, byte for byte.
+        QFile kept(Kept().first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), text);
+    }
     EXPECT_EQ(DesktopSession::RecoveredFileName(Kept().first()), pump);
 
     form = NewForm();

@@ -2,6 +2,8 @@
 // and menu commands go to the window; what is checked is what Save writes.
 #include "DiagramFragment.h"
 #include "SheetSelection.h"
+#include "BinaryStream.h"
+#include "TComponentStreamer.h"
 #include "TDiagramHistory.h"
 #include "TLogicElement.h"
 #include "TLogicForm.h"
@@ -374,6 +376,25 @@ TEST_F(Editing, SaveMarksTheHistoryClean) {
     form->Action("FileNew")->trigger();
     EXPECT_EQ(Stack().count(), 0);
     EXPECT_FALSE(form->Action("EditUndo")->isEnabled());
+}
+
+// A look given a picture of the diagram sees the same step as one that writes its own, and
+// leaves the picture whole for the copy kept of unsaved work.
+TEST_F(Editing, ALookAtAGivenPictureLeavesItWhole) {
+    BuildChain();
+    form->CheckModified();
+    const int steps = Stack().count();
+    gate->InvertOutputClick();
+    TStreamObject picture = TComponentStreamer::WriteTree(form->PageControl1);
+    const std::string before = WriteBinaryStream(picture);
+    form->History()->Record(&picture);
+    EXPECT_EQ(WriteBinaryStream(picture), before);
+    ASSERT_EQ(Stack().count(), steps + 1);
+    EXPECT_EQ(Stack().text(steps), "Change " + gate->Name());
+    form->Action("EditUndo")->trigger();
+    EXPECT_NE(WriteBinaryStream(TComponentStreamer::WriteTree(form->PageControl1)), before);
+    form->Action("EditRedo")->trigger();
+    EXPECT_EQ(WriteBinaryStream(TComponentStreamer::WriteTree(form->PageControl1)), before);
 }
 
 // --- cut, copy and paste ------------------------------------------------------------------------
