@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
+#include <functional>
 
 namespace {
 
@@ -193,6 +194,39 @@ TEST(Control, FontAndColorFollowTheParentUntilSetOwnValues) {
     EXPECT_FALSE(child->ParentFont());
     EXPECT_EQ(child->Font()->Name(), "Arial");
     EXPECT_EQ(child->Color(), clRed);
+}
+
+// A control made for a parent takes its widget font when it is placed, whichever way: given a
+// parent control, left without one, or shown in a widget that is no control.
+TEST(Control, AControlMadeForAParentGetsItsFontWhereverItGoes) {
+    Diagram d;
+    auto* parent = d.Make<TPanel>("Parent", nullptr);
+    parent->Font()->SetName("Courier New");
+    QWidget host;
+    host.setFont(QFont("Serif", 30));
+    struct TCase {
+        const char* name;
+        std::function<void(TPanel*)> place;
+        QString family; // the widget's font
+    };
+    const TCase cases[] = {
+        {"placed", [&](TPanel* c) { c->SetParent(parent); }, "Courier New"},
+        {"left without a parent", [](TPanel* c) { TControl::LeaveNursery(c); }, ""},
+        {"embedded", [&](TPanel* c) { c->EmbedIn(&host); }, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TPanel* control;
+        {
+            TControl::TMadeForParent made;
+            control = new TPanel(d.root);
+        }
+        c.place(control);
+        const QString family = c.family.isEmpty() ? control->Font()->ToQFont().family() : c.family;
+        EXPECT_EQ(control->font().family(), family);
+        EXPECT_EQ(control->font().pointSizeF(), control->Font()->ToQFont().pointSizeF());
+        TComponent::Free(control);
+    }
 }
 
 } // namespace

@@ -83,6 +83,7 @@ TControl::TControl(TComponent* owner)
     : QWidget(Nursery()), TComponent(owner), font_(std::make_unique<TFont>()) {
     font_->OnChange = [this] {
         parentFont_ = false;
+        fontPending_ = false;
         ApplyFont();
         FontChanged();
     };
@@ -92,8 +93,20 @@ TControl::TControl(TComponent* owner)
     // queue from end to end.
     QCoreApplication::removePostedEvents(this, QEvent::PolishRequest);
     QWidget::setVisible(false);
+    // A control made for a parent takes its font when it is placed (most take the parent's);
+    // one left without a parent widget gets its own then (TakePendingFont).
+    if (madeForParent == 0) {
+        ApplyFont();
+        QWidget::setParent(nullptr);
+    } else {
+        fontPending_ = true;
+    }
+}
+
+void TControl::TakePendingFont() {
+    if (!fontPending_) return;
+    fontPending_ = false;
     ApplyFont();
-    if (madeForParent == 0) QWidget::setParent(nullptr);
 }
 
 TControl::TMadeForParent::TMadeForParent() { ++madeForParent; }
@@ -102,7 +115,9 @@ TControl::TMadeForParent::~TMadeForParent() { --madeForParent; }
 
 void TControl::LeaveNursery(TComponent* component) {
     auto* control = dynamic_cast<TControl*>(component);
-    if (control && control->parentWidget() == Nursery()) control->QWidget::setParent(nullptr);
+    if (!control) return;
+    control->TakePendingFont();
+    if (control->parentWidget() == Nursery()) control->QWidget::setParent(nullptr);
 }
 
 TControl::~TControl() {
@@ -133,12 +148,15 @@ void TControl::SetParent(TWinControl* parent) {
         if (parentColor_) ParentColorChanged();
         RequestAlign();
     } else {
+        TakePendingFont();
         QWidget::setParent(nullptr);
         QWidget::setVisible(false);
     }
+    TakePendingFont();
 }
 
 void TControl::EmbedIn(QWidget* host) {
+    TakePendingFont();
     QWidget::setParent(host);
     ApplyGeometry();
     QWidget::setVisible(host && visible_);
@@ -258,6 +276,7 @@ void TControl::SetParentFont(bool v) {
 
 void TControl::ParentFontChanged() {
     if (!parentFont_ || !parent_) return;
+    fontPending_ = false;
     const auto handler = std::move(font_->OnChange);
     font_->OnChange = nullptr;
     font_->Assign(*parent_->Font());

@@ -168,6 +168,8 @@ private:
     using QWidget::show;
 
     void ApplyGeometry();
+    // Applies the control's font if it was left for the placing (see the constructor).
+    void TakePendingFont();
     void ApplyTooltip();
     void DropAccessibleInterface();
     static std::vector<QPointer<TControl>>& PendingAccessibleDrops();
@@ -184,6 +186,7 @@ private:
     bool parentColor_ = false;
     std::unique_ptr<TFont> font_;
     bool parentFont_ = true;
+    bool fontPending_ = false;
     TAlign align_ = alNone;
     TPopupMenu* popupMenu_ = nullptr;
     int tabOrder_ = -1;
