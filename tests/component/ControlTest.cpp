@@ -187,13 +187,22 @@ TEST(Control, FontAndColorFollowTheParentUntilSetOwnValues) {
     panel->SetColor(clWhite);
     EXPECT_EQ(child->Font()->Name(), "Arial");
     EXPECT_EQ(child->Color(), clWhite);
+    // The widget shows the parent's font, shared rather than copied.
+    EXPECT_EQ(child->font().family(), "Arial");
+    EXPECT_FALSE(child->testAttribute(Qt::WA_SetFont));
     child->Font()->SetHeight(-20);
     child->SetColor(clRed);
     panel->Font()->SetName("Courier New");
     panel->SetColor(clBlack);
     EXPECT_FALSE(child->ParentFont());
     EXPECT_EQ(child->Font()->Name(), "Arial");
+    EXPECT_EQ(child->font().family(), "Arial");
+    EXPECT_EQ(child->font(), child->Font()->ToQFont());
     EXPECT_EQ(child->Color(), clRed);
+    child->SetParentFont(true);
+    EXPECT_EQ(child->Font()->Name(), "Courier New");
+    EXPECT_EQ(child->font(), panel->font());
+    EXPECT_FALSE(child->testAttribute(Qt::WA_SetFont));
 }
 
 // A control made for a parent takes its widget font when it is placed, whichever way: given a
@@ -222,6 +231,7 @@ TEST(Control, AControlMadeForAParentGetsItsFontWhereverItGoes) {
             control = new TPanel(d.root);
         }
         c.place(control);
+        EXPECT_EQ(control->testAttribute(Qt::WA_SetFont), c.family.isEmpty()); // shared when placed
         const QString family = c.family.isEmpty() ? control->Font()->ToQFont().family() : c.family;
         EXPECT_EQ(control->font().family(), family);
         EXPECT_EQ(control->font().pointSizeF(), control->Font()->ToQFont().pointSizeF());

@@ -285,7 +285,16 @@ void TControl::ParentFontChanged() {
     FontChanged();
 }
 
-void TControl::ApplyFont() { setFont(font_->ToQFont()); }
+void TControl::ApplyFont() {
+    // A control that takes its parent's font holds the same font as its parent's widget: it
+    // shares that one instead of a copy of its own (Qt passes a widget's font on to children
+    // that set none). Without a parent control it keeps its copy.
+    if (parentFont_ && parent_) {
+        if (testAttribute(Qt::WA_SetFont)) QWidget::setFont(QFont());
+    } else {
+        setFont(font_->ToQFont());
+    }
+}
 
 void TControl::FontChanged() { update(); }
 

@@ -135,16 +135,10 @@ public:
     static TShiftState ShiftFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons);
 
 protected:
-    // Lets the widget use its parent widget's font object instead of a copy of its own (many
-    // elements share one); Font() stays as it is.
-    void ShareParentWidgetFont() { QWidget::setFont(QFont()); }
-
     void Destroying() override;
     bool DeleteLater() override;
     void Notification(TComponent* component, TOperation operation) override;
     virtual void FontChanged();
-    // Gives the widget the control's font (a copy of Font()).
-    virtual void ApplyFont();
     virtual void ColorChanged();
     virtual void CaptionChanged() {}
     virtual void BoundsChanged() {}
@@ -168,6 +162,9 @@ private:
     using QWidget::show;
 
     void ApplyGeometry();
+    // Gives the widget the control's font: its parent's widget font when it takes the parent's,
+    // a copy of Font() otherwise.
+    void ApplyFont();
     // Applies the control's font if it was left for the placing (see the constructor).
     void TakePendingFont();
     void ApplyTooltip();

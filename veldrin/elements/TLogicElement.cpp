@@ -139,14 +139,6 @@ void TLogicElement::RequestRepaint() {
     SetLookWaits(true);
 }
 
-void TLogicElement::ApplyFont() {
-    // A control that takes its parent's font holds the same font as its parent's widget: sharing
-    // it instead of a copy of its own saves about 300 bytes an element. Until it has a parent it
-    // keeps its copy: a font set on a parentless widget makes Qt keep a window's data for it.
-    if (ParentFont() && parentWidget()) ShareParentWidgetFont();
-    else TWinControl::ApplyFont();
-}
-
 void TLogicElement::SetStateColors(bool state) {
     bodyColor_ = state ? clLime : clRed;
 }

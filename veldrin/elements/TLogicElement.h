@@ -151,7 +151,6 @@ protected:
     // Painting: the background, then Paint. The base Paint outlines the bounds while dragging.
     virtual void Paint(QPainter& canvas);
     void paintEvent(QPaintEvent* e) override;
-    void ApplyFont() override;
     void contextMenuEvent(QContextMenuEvent* e) override;
 
     void Destroying() override;
