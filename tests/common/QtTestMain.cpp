@@ -1,4 +1,6 @@
 // Test entry for suites that need a QApplication (widgets, fonts, timers).
+#include "WidgetPainting.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QSettings>
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     const QString organization = "veldrin-tests-" + QString::number(QCoreApplication::applicationPid());
     QCoreApplication::setOrganizationName(organization);
+    WidgetPainting::PrepareBeforeApplication(); // painted as the programs paint
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();

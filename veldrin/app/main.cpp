@@ -6,6 +6,7 @@
 #include "THelpText.h"
 #include "TLogicForm.h"
 #include "TResizeDlg.h"
+#include "WidgetPainting.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     if (const std::optional<int> status = VeldrinCommandLine::AnswerInTerminal(argc, argv))
         return *status;
     RegisterDiagramClasses();
+    WidgetPainting::PrepareBeforeApplication();
     QApplication app(argc, argv);
     SetApplicationTitle();
     // Where the user's settings and kept unsaved diagrams live, and how the desktop knows us.

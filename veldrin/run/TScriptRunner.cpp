@@ -8,6 +8,7 @@
 #include "LogicModes.h"
 #include "TDiagramServices.h"
 #include "TControl.h"
+#include "WidgetPainting.h"
 #include "TPageControl.h"
 #include "SheetExport.h"
 #include "TPanel.h"
@@ -315,6 +316,7 @@ int TScriptRunner::Main(int argc, char** argv) {
     // system call for each (about 5 % of loading a large diagram); the runner has nothing else
     // that needs GLib's loop, and Qt's own wakes once until it has run.
     if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
+    WidgetPainting::PrepareBeforeApplication(); // exports paint sheets as the window does
     QApplication app(argc, argv);
     SetApplicationTitle();
     QTextStream out(stdout), err(stderr);
