@@ -91,6 +91,8 @@ struct TChain {
     explicit TChain(int length) {
         const size_t sheetCost = EmptySheetCost();
         const size_t before = HeapInUse();
+        // Made as a file's reader makes them: inside a hidden widget, placed at once.
+        TControl::TMadeForParent made;
         TLogicUnaryOp* prev = source = sheet.Place(new TBenchBuffer, 0);
         for (int i = 0; i < length; ++i) {
             TLogicLine* line = sheet.Line(prev);
@@ -121,6 +123,7 @@ struct TChain {
 // source -> 10,000 lines -> one element each
 struct TFanOut {
     explicit TFanOut(int width) {
+        TControl::TMadeForParent made;
         source = sheet.Place(new TBenchBuffer, 0);
         for (int i = 0; i < width; ++i)
             sheet.Place(new TBenchBuffer, i + 1)->SetLogicInputSource(sheet.Line(source));
