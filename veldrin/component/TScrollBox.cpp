@@ -93,8 +93,11 @@ void TScrollBox::EnsureArea() {
 }
 
 QRect TScrollBox::VisibleRect() const {
-    const QSize view = ViewportSize();
-    const QRect pixels(horz_->PixelPosition(), vert_->PixelPosition(), view.width(), view.height());
+    // What the bars show; before there are bars, the positions they will take.
+    const QPoint at = area_ ? QPoint(area_->horizontalScrollBar()->value(),
+                                     area_->verticalScrollBar()->value())
+                            : QPoint(horz_->PixelPosition(), vert_->PixelPosition());
+    const QRect pixels(at, ViewportSize());
     const double scale = ContentScale();
     if (scale == 1.0) return pixels;
     // Only what is wholly in view: the first unit starting in it to the last one ending in it.
