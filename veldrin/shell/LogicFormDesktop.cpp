@@ -9,8 +9,6 @@
 #include "TDiagramHistory.h"
 #include "THelpText.h"
 #include "TLogicForm.h"
-
-#include "TComponentStreamer.h"
 #include "TPageControl.h"
 #include "TPrompter.h"
 
@@ -210,12 +208,12 @@ void TLogicForm::UpdateDesktopActions() {
         ->setEnabled(design && !DesktopSession::KeptDiagrams(recoveryPath_).isEmpty());
 }
 
-// One look at the diagram serves both the undo history (a difference is a step) and the changed
-// mark (the digest of the design against the one saved).
 TStreamObject TLogicForm::PictureOfDiagram() const {
     return PageControl1 ? TComponentStreamer::WriteTree(PageControl1) : TStreamObject();
 }
 
+// One look at the diagram serves both the undo history (a difference is a step) and the changed
+// mark (the digest of the design against the one saved).
 void TLogicForm::CheckModified(TStreamObject* picture) {
     if (!PageControl1) return;
     if (history_->Root() != PageControl1)
