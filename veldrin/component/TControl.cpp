@@ -145,6 +145,7 @@ void TControl::SetParent(TWinControl* parent) {
     if (parent_) {
         parent_->InsertControl(this);
         if (parentFont_) ParentFontChanged();
+        TakePendingFont(); // one that keeps a font of its own
         if (parentColor_) ParentColorChanged();
         RequestAlign();
     } else {
@@ -152,7 +153,6 @@ void TControl::SetParent(TWinControl* parent) {
         QWidget::setParent(nullptr);
         QWidget::setVisible(false);
     }
-    TakePendingFont();
 }
 
 void TControl::EmbedIn(QWidget* host) {

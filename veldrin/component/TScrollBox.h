@@ -11,8 +11,9 @@ class QScrollArea;
 // A scrolling container. Its child controls live on a content widget inside a scroll area; the
 // content grows to hold them all. The scroll area, with its bars, is made when the box is first
 // shown or asked for it: a diagram's many sheets that are never looked at go without. Until then
-// the scroll positions are kept by the bars' properties and the whole box is the visible area. The content can be shown zoomed: its controls keep their
-// bounds and are drawn, and read the mouse, at the zoom (see TControl::ViewScale).
+// the scroll positions are kept by the bars' properties and the whole box is the visible area.
+// The content can be shown zoomed: its controls keep their bounds and are drawn, and read the
+// mouse, at the zoom (see TControl::ViewScale).
 class TScrollBox : public TWinControl {
     Q_OBJECT
     V_DECLARE_CLASS(TScrollBox)

@@ -22,20 +22,19 @@ TgcMultiPolyline::TgcMultiPolyline(TComponent* owner) : TGraphicControl(owner) {
     SetBounds(0, 0, 80, 40);
 }
 
-TPopupMenu* TgcMultiPolyline::PopupItems() const {
+TPopupMenu* TgcMultiPolyline::PopupItems() {
     if (popup_) return popup_.get();
     popup_.reset(new TPopupMenu);
-    auto* self = const_cast<TgcMultiPolyline*>(this);
-    popup_->AddItem("Add Point", [self] { self->AddPointClick(); });
-    popup_->AddItem("Delete Point", [self] { self->DeletePointClick(); });
+    popup_->AddItem("Add Point", [this] { AddPointClick(); });
+    popup_->AddItem("Delete Point", [this] { DeletePointClick(); });
     popup_->AddItem("Invert Output",
-                    [self] { self->ForSelectedLogicLine(&TLogicLine::InvertOutputClick); });
+                    [this] { ForSelectedLogicLine(&TLogicLine::InvertOutputClick); });
     popup_->AddItem("Set Output Priority (-1)",
-                    [self] { self->ForSelectedLogicLine(&TLogicLine::SetOutputPriorityClick); });
+                    [this] { ForSelectedLogicLine(&TLogicLine::SetOutputPriorityClick); });
     popup_->AddItem("Disconnect Input",
-                    [self] { self->ForSelectedLogicLine(&TLogicLine::DisconnectInputClick); });
+                    [this] { ForSelectedLogicLine(&TLogicLine::DisconnectInputClick); });
     popup_->AddItem("Delete LogicElement",
-                    [self] { self->ForSelectedLogicLine(&TLogicLine::DeleteLogicElementClick); });
+                    [this] { ForSelectedLogicLine(&TLogicLine::DeleteLogicElementClick); });
     EnableDesignItems();
     return popup_.get();
 }
@@ -162,8 +161,9 @@ void TgcMultiPolyline::MouseDown(TMouseButton button, TShiftState shift, int x, 
         if (Hosts(line)) line->MouseDown(button, shift, x, y);
     if (popupRequested_) {
         popupRequested_ = false;
-        PopupItems()->SetPopupComponent(this);
-        PopupItems()->Popup(ClientToScreen(popupPos_));
+        TPopupMenu* popup = PopupItems();
+        popup->SetPopupComponent(this);
+        popup->Popup(ClientToScreen(popupPos_));
     }
 }
 

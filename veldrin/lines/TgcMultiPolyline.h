@@ -49,8 +49,8 @@ public:
     void SetDesignMode(bool on);
     const std::vector<TPolyLine*>& Lines() const { return lines_; }
     // The popup menu of the lines, made when first asked for: most sheets never open it.
-    TPopupMenu* PopupItems() const;
-    QAction* PopupItem(TPopupItem item) const { return PopupItems()->Items(item); }
+    TPopupMenu* PopupItems();
+    QAction* PopupItem(TPopupItem item) { return PopupItems()->Items(item); }
     int Unique() const { return unique_; }
     void SetUnique(int v) { unique_ = v; }
 
@@ -121,7 +121,7 @@ private:
     // mouse event, so it must not cost a search through thousands of lines.
     std::unordered_set<const TPolyLine*> hosted_;
     bool paintPending_ = false;
-    mutable std::unique_ptr<TPopupMenu, TComponentDeleter> popup_;
+    std::unique_ptr<TPopupMenu, TComponentDeleter> popup_;
     int unique_ = 0;
 
     bool popupRequested_ = false;

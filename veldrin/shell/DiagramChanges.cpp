@@ -54,7 +54,9 @@ std::size_t DesignDigest(const TComponent* root) {
     return std::hash<std::string_view>{}(WriteBinaryStream(tree));
 }
 
-QByteArray DiagramText(const TComponent* root) { return DiagramText(TComponentStreamer::WriteTree(root)); }
+QByteArray DiagramText(const TComponent* root) {
+    return DiagramText(TComponentStreamer::WriteTree(root));
+}
 
 QByteArray DiagramText(const TStreamObject& picture) {
     const std::string text = BinaryToText(WriteBinaryStream(picture));
